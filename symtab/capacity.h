@@ -1,0 +1,25 @@
+// Fixed capacities of every table of the checker, and the relations between them
+// that the table code relies on.
+#pragma once
+#include <cstdint>
+
+constexpr int HASHSZ = 798;          // identifier hash slots
+constexpr int LOCSYMTABSZ = 200;     // local (per-module) symbol entries
+constexpr int GLOBSYMTABSZ = 200;    // global (whole-run) symbol entries
+constexpr int STRSPACESZ = 2000;     // characters of name space, shared by both ends
+constexpr int TOKENSPACESZ = 200;    // pooled tokens per module
+constexpr int KEYHASHSZ = 195;       // keyword hash slots
+constexpr int INTRINS_HASHSZ = 261;  // intrinsic-function hash cells
+constexpr int YYMAXDEPTH = 150;      // parser state and value stack depth
+constexpr int MAX_INCLUDE_DEPTH = 16;  // nested INCLUDE files
+constexpr int MAXIDSIZE = 31;        // characters kept of an identifier
+constexpr int MAX_STRING_LEN = 200;  // characters kept of a string constant
+constexpr int MAXLINELEN = 132;      // widest source line processed
+constexpr int OPT_SIGNIFICANT = 3;   // significant characters of an option name
+
+// A hash index is stored in the 16-bit int_val of a Token.
+static_assert(HASHSZ <= INT16_MAX, "hash index must fit a 16-bit token value");
+// At most 26 names are one letter long (two characters with the NUL), every other
+// name takes at least three, and two fixed names live outside the name space: so
+// the name space fills up long before the hash table does, and a probe always ends.
+static_assert(26 + (STRSPACESZ - 2 * 26) / 3 + 2 < HASHSZ, "hash table must never fill");

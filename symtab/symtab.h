@@ -1,0 +1,209 @@
+// The tables in which the checker remembers names: identifier hash table, local and
+// global symbol tables, the shared name space, the per-module token pool, the
+// occurrence records gathered while a module is parsed, and the argument and common
+// lists kept for the whole run. Also the type and class codes used everywhere.
+#pragma once
+#include <cstdint>
+
+#include "lexer/token.h"
+#include "symtab/capacity.h"
+
+// ---- type codes --------------------------------------------------------------
+// name, printed name, size in bytes
+#define TYPE_LIST(X)  \
+  X(T_UNDF, "undf", 0) \
+  X(T_INTG, "intg", 4) \
+  X(T_REAL, "real", 4) \
+  X(T_DBLE, "dble", 8) \
+  X(T_CPLX, "cplx", 8) \
+  X(T_LOGL, "logl", 4) \
+  X(T_CHAR, "char", 1) \
+  X(T_HOLL, "holl", 4) \
+  X(T_GENR, "genr", 0) \
+  X(T_SUBR, "subr", 0) \
+  X(T_COMM, "comm", 0) \
+  X(T_PROG, "prog", 0) \
+  X(T_DATA, "data", 0) \
+  X(T_LABL, "labl", 0)
+
+enum TypeCode : int {
+#define X(code, text, size) code,
+  TYPE_LIST(X)
+#undef X
+  NUM_TYPES
+};
+static_assert(NUM_TYPES == 14 && T_HOLL == 7 && T_LABL == 13, "type codes are fixed");
+
+extern const char* const type_name[NUM_TYPES];  // "undf" ... "labl"
+extern const int type_size[NUM_TYPES];          // bytes per element
+
+// ---- class codes -------------------------------------------------------------
+// name, printed name
+#define CLASS_LIST(X)       \
+  X(C_VAR, "")              \
+  X(C_SUBPROG, "subprog")   \
+  X(C_COMMON, "common")     \
+  X(C_STMTFUN, "stmt fun")  \
+  X(C_LABEL, "label")
+
+enum ClassCode : int {
+#define X(code, text) code,
+  CLASS_LIST(X)
+#undef X
+  NUM_CLASSES
+};
+static_assert(NUM_CLASSES == 5, "class codes are fixed");
+
+extern const char* const class_name[NUM_CLASSES];
+
+// A type byte: class in the high four bits, type in the low four.
+constexpr int make_type_byte(int cls, int type) { return (cls << 4) | (type & 0xF); }
+constexpr int type_of_byte(int byte) { return byte & 0xF; }
+constexpr int class_of_byte(int byte) { return (byte >> 4) & 0xF; }
+
+// ---- records -----------------------------------------------------------------
+struct IntrinsicEntry;  // the intrinsic function table
+struct LocalEntry;
+struct GlobalEntry;
+struct ArgList;
+struct CommonList;
+
+struct HashSlot {
+  const char* name;     // identifier text, upper case; null while the slot is free
+  LocalEntry* loc;      // local entry as variable, subprogram or statement function
+  GlobalEntry* glob;    // global entry as subprogram or program unit
+  LocalEntry* Cloc;     // local entry as common block
+  GlobalEntry* Cglob;   // global entry as common block
+};
+
+// One occurrence of a subprogram or common block in the module being parsed.
+struct OccurrenceRecord {
+  Token* tokens;             // argument, dummy or common-variable list; null when none
+  OccurrenceRecord* next;    // next (older) occurrence of the same symbol
+  const char* file;          // current_file_name when the record was made
+  uint16_t line;             // line of the name token
+  uint8_t ext : 1;           // an EXTERNAL declaration
+  uint8_t arg : 1;           // the name passed as an actual argument
+};
+
+// The meaning of info depends on the entry; see the field notes.
+union SymInfo {
+  uint32_t dim_word;                  // array shape of a dimensioned variable
+  int16_t int_value;                  // value of an integer named constant
+  const IntrinsicEntry* intrins_info; // an intrinsic function
+  OccurrenceRecord* toks;             // local subprogram, statement function, module or common
+  ArgList* arglist;                   // subprogram after export, global subprogram chain
+  CommonList* comlist;                // common block after export, global common chain
+};
+
+#define SYMBOL_FLAGS(X)                                                                   \
+  X(u) X(s) X(asg) X(ubs) X(cumd) X(lbmd) X(ary) X(com) X(ent) X(par) X(arg) X(ext) X(int_) \
+  X(invf) X(from_include) X(dex)
+
+struct LocalEntry {
+  const char* name;
+  SymInfo info;
+  LocalEntry* equiv_next;  // circular EQUIVALENCE ring; points to itself when alone
+  uint8_t type : 4;
+  uint8_t class_ : 4;
+#define X(flag) uint16_t flag : 1;
+  SYMBOL_FLAGS(X)
+#undef X
+};
+
+struct GlobalEntry {
+  const char* name;
+  SymInfo info;
+  LocalEntry* equiv_next;  // unused in global entries
+  uint8_t type : 4;
+  uint8_t class_ : 4;
+#define X(flag) uint16_t flag : 1;
+  SYMBOL_FLAGS(X)
+#undef X
+};
+
+struct ArgEntry {
+  uint32_t dim_word;  // array shape, 16 for a scalar name, 0 for a non-name
+  uint8_t type;       // class high four bits, type low four
+  uint8_t lv : 1;     // a variable or array element
+  uint8_t st : 1;     // set
+  uint8_t as : 1;     // assigned
+  uint8_t ub : 1;     // used before set
+  uint8_t ar : 1;     // an array name
+  uint8_t ae : 1;     // an array element
+  uint8_t ex : 1;     // named in EXTERNAL or INTRINSIC
+};
+
+struct ArgList {
+  uint8_t type;          // C_SUBPROG in the high four bits, effective type low
+  int16_t numargs;
+  ArgEntry* args;        // numargs entries, null when 0
+  GlobalEntry* module;   // module where the occurrence was found
+  const char* file;      // file of the occurrence (an include file if in one)
+  const char* topfile;   // top_file_name at module end; compared by identity
+  int16_t line;
+  uint8_t def : 1;       // a definition (dummy arguments)
+  uint8_t call : 1;      // an invocation (actual arguments)
+  uint8_t ext : 1;       // an EXTERNAL declaration
+  uint8_t arg : 1;       // passed as an actual argument
+  ArgList* next;
+};
+
+struct CommonEntry {
+  uint32_t dim_word;  // 16 for a scalar
+  uint8_t type;       // effective type, class bits 0
+};
+
+struct CommonList {
+  int16_t numvars;
+  int16_t flags;         // 0 from source; carried through project files
+  int16_t line;          // newest COMMON statement naming the block in the module
+  CommonEntry* vars;     // numvars entries, null when 0
+  GlobalEntry* module;
+  const char* file;
+  const char* topfile;
+  CommonList* next;
+};
+
+// dim_word: number of dimensions in the low four bits, element count above.
+constexpr uint32_t DIM_SCALAR = 16;
+constexpr uint32_t array_dims(uint32_t dim_word) { return dim_word & 0xF; }
+constexpr uint32_t array_size(uint32_t dim_word) { return dim_word >> 4; }
+constexpr uint32_t make_dim_word(uint32_t dims, uint32_t size) { return (size << 4) | (dims & 0xF); }
+
+// ---- tables ------------------------------------------------------------------
+extern HashSlot hashtab[HASHSZ];              // identifier hash table
+extern LocalEntry loc_symtab[LOCSYMTABSZ];    // local symbol table
+extern GlobalEntry glob_symtab[GLOBSYMTABSZ]; // global symbol table
+extern uint32_t loc_symtab_top;               // local entries in use
+extern uint32_t glob_symtab_top;              // global entries in use
+extern char strspace[STRSPACESZ];             // name space: locals from 0 up, globals from the top down
+extern uint32_t loc_str_top;                  // first free character of the local end
+extern uint32_t glob_str_top;                 // first character in use of the global end
+extern Token token_pool[TOKENSPACESZ];        // tokens kept by the parser in this module
+extern uint32_t token_pool_top;               // pooled tokens in use
+extern int implicit_type[26];                 // implicit type of each initial letter
+extern const char* current_file_name;         // file being read (an include file while one is open)
+extern const char* top_file_name;             // file named on the command line
+
+// ---- operations --------------------------------------------------------------
+uint32_t name_hash(const char* name);
+uint32_t plain_hash(const char* name);
+inline uint32_t next_probe(uint32_t h) { return h + 1; }
+int slot_for_name(const char* name);
+LocalEntry* add_local_entry(int slot, int type, int cls);
+GlobalEntry* add_global_entry(int slot, int type, int cls);
+char* store_local_name(const char* text);
+char* store_global_name(const char* text);
+int effective_type(const LocalEntry* entry);
+int effective_type(const GlobalEntry* entry);
+LocalEntry* ensure_local(const Token& name_token);
+const char* slot_name(int slot);
+Token* take_pool_token();
+OccurrenceRecord* new_list_header(const Token& name_token);
+void add_occurrence(LocalEntry* entry, const Token& name_token, const Token* list_token);
+int count_list(const Token* head);
+Token* reverse_list(Token* head);
+void reset_local_tables();
+void reset_global_names();
+void set_input_file_name(const char* name);
