@@ -1,0 +1,35 @@
+// Keyword recognition: Fortran reserves no words, so whether a scanned word is a
+// keyword is decided from a table of keywords with context bits, from whether the
+// word starts a statement, from the next character and from the previous token.
+#pragma once
+#include <cstdint>
+
+#include "symtab/capacity.h"
+
+// context bits of a keyword
+constexpr uint16_t CTX_START = 01;        // a keyword only at the start of a statement
+constexpr uint16_t CTX_NO_PAREN_EQ = 02;  // with CTX_START: not before "(" or "="
+constexpr uint16_t CTX_HEAD_DONE = 020;   // the statement head is complete after it
+constexpr uint16_t CTX_TYPE = 040;        // a type name
+
+struct KeywordEntry {
+  const char* name;  // upper-case text
+  int16_t code;      // token code tok_ASSIGN ... tok_WRITE
+  uint16_t context;  // CTX_* bits (bits 4 and 8 are carried for the trace only)
+};
+
+constexpr int NUM_KEYWORDS = 53;
+extern const KeywordEntry keyword_table[NUM_KEYWORDS];
+extern int16_t keyword_hash[KEYHASHSZ];  // row of keyword_table, or -1 when empty
+
+extern int initialflag;  // the next word starts a statement (0 or 1)
+extern int stmt_head;    // code of the word last decided at statement start
+
+// Builds keyword_hash once at start-up; a clash of two keywords is fatal.
+void init_keyword_hash();
+// Slot of word in keyword_hash (plain_hash modulo the slot count).
+int keyword_slot(const char* word);
+// Called with the upper-case word just scanned and curr_char after it: returns the
+// keyword's token code, or 0 when the word is an identifier here. May advance over
+// blanks.
+int keyword_lookup(const char* word);
