@@ -10,6 +10,10 @@
 #include "lexer/token.h"
 #include "symtab/symtab.h"
 
+// Set by the parser from the start to the end of an EQUIVALENCE statement, so that
+// the array elements named there neither dimension nor redimension their arrays.
+extern bool equivalence_in_progress;
+
 // ---- program units ----
 // PROGRAM (T_PROG), FUNCTION (its type or T_UNDF), SUBROUTINE (T_SUBR), BLOCK DATA
 // (T_DATA); ENTRY goes through decl_entry.
