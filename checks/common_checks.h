@@ -1,0 +1,4 @@
+// Whole-program consistency checks of common block declarations.
+#pragma once
+
+void check_common_blocks();

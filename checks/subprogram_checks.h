@@ -1,0 +1,4 @@
+// Whole-program consistency checks of subprogram definitions and invocations.
+#pragma once
+
+void check_subprograms();

@@ -1,0 +1,88 @@
+// The one printer of located messages, the per-file error and warning counts, the
+// listing-line format and the per-file summary.
+#include "driver/diagnostics.h"
+
+#include <cstdarg>
+#include <cstdlib>
+
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "symtab/symtab.h"
+
+// ---- per-file counts ----
+uint16_t error_count = 0;    // errors, whatever their cause
+uint16_t warning_count = 0;  // warnings, nonstandard and nonportable usage
+
+void emit_error(unsigned line, unsigned col, const char* text) {
+  ++error_count;
+  emit_message(line, col, text, "Error");
+}
+
+void emit_warning(unsigned line, unsigned col, const char* text) {
+  ++warning_count;
+  emit_message(line, col, text, "Warning");
+}
+
+void emit_nonstandard(unsigned line, unsigned col) {
+  ++warning_count;
+  emit_message(line, col, "Nonstandard syntax", "Warning");
+}
+
+void emit_nonportable(unsigned line, unsigned col, const char* text) {
+  ++warning_count;
+  emit_message(line, col, text, "Nonportable usage");
+}
+
+void yyerror(const char* text) { emit_error(curr_line, curr_col, text); }
+
+void emit_tail(const char* text) { fprintf(output_stream, " %s", text); }
+
+void emit_message(unsigned line, unsigned col, const char* text, const char* label) {
+  if (col == NO_COLUMN) {
+    show_source_line(line);
+    fprintf(output_stream, "\n%s near line %u", label, line);
+  } else if (col != END_OF_STMT) {
+    if (show_source_line(line)) {
+      // Eight blanks put column 1 under the first text character of a listing line.
+      fprintf(output_stream, "\n%8s", "");
+      for (unsigned i = 1; i < col; i++) fputc(' ', output_stream);
+      fputc('^', output_stream);
+    }
+    fprintf(output_stream, "\n%s near line %u col %u", label, line, col);
+  } else {
+    show_source_line(stmt_line);
+    fprintf(output_stream, "\n%s near line %u", label, (unsigned)stmt_line);
+  }
+  if (include_depth > 0) fprintf(output_stream, " file %s", current_file_name);
+  fprintf(output_stream, ": %s", text);
+}
+
+void print_listing_line(FILE* stream, const char* text, unsigned line) {
+  fprintf(stream, "\n %6u %s", line, text);
+}
+
+void report_file_summary(const char* name) {
+  if (wordy) fprintf(output_stream, "\n");
+  if (portability && tab_count != 0) {
+    ++warning_count;
+    fprintf(output_stream, "\n Warning: file contains tabs.  May not be portable.\n");
+  }
+  if (wordy || error_count != 0)
+    fprintf(output_stream, "\n %u syntax error%s detected in file %s", (unsigned)error_count,
+            error_count == 1 ? "" : "s", name);
+  if (warning_count != 0)
+    fprintf(output_stream, "\n %u warning%s issued in file %s", (unsigned)warning_count,
+            warning_count == 1 ? "" : "s", name);
+  if (wordy) fprintf(output_stream, "\n");
+  error_count = 0;
+  warning_count = 0;
+}
+
+void fatal(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vfprintf(stderr, format, args);
+  va_end(args);
+  std::exit(1);
+}

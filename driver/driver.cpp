@@ -1,0 +1,122 @@
+// The driver's state and per-file processing: the streams, the output redirection,
+// the file-name helpers, the closing checks and the resource statistics.
+#include "driver/driver.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "checks/common_checks.h"
+#include "checks/subprogram_checks.h"
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "parser/engine.h"
+#include "parser/units.h"
+#include "project/project_writer.h"
+#include "symtab/symtab.h"
+
+// ---- streams and per-file flags ----
+FILE* output_stream = nullptr;   // report lines; standard output until redirected
+FILE* input_stream = nullptr;    // the file being read
+FILE* project_stream = nullptr;  // project file being written, or null
+bool reading_project = false;    // the current file argument is a project file
+bool wordy = false;              // verbose, list or symtab
+bool output_pending = false;     // the output setting changed since the last redirection
+unsigned files_started = 0;      // file arguments reached, "?" included
+
+// ---- resource high-water marks ----
+uint32_t max_loc_strings = 0;    // local name space of the busiest module
+uint32_t max_loc_symtab = 0;     // local symbols of the busiest module
+uint32_t max_token_space = 0;    // pooled tokens of the busiest module
+uint32_t glob_symtab_used = 0;   // global symbols
+uint32_t glob_strings_used = 0;  // global name space
+uint32_t intrinsic_clashes = 0;  // clashes in the intrinsic hash index
+
+void process_file(const char* name) {
+  set_input_file_name(name);
+  init_reader();
+  reset_parser_for_file();
+  yyparse();
+  finish_reader();
+  if (project) {
+    // A project file that failed to open was reported; the source is still checked.
+    if (project_stream != nullptr) {
+      write_project_file(project_stream);
+      fclose(project_stream);
+      project_stream = nullptr;
+    }
+  }
+  report_file_summary(name);
+}
+
+void redirect_output(const char* name) {
+  output_pending = false;
+  if (name == nullptr || name[0] == '\0') return;
+  const char* file_name = with_default_ext(name, ".lis");
+  FILE* stream = fopen(file_name, "w");
+  if (stream == nullptr) {
+    fprintf(stderr, "\nCannot open %s for output\n", file_name);
+    return;
+  }
+  fprintf(stderr, "\nOutput sent to file %s\n", file_name);
+  output_stream = stream;
+}
+
+// Index of the "." that starts the extension, or -1. The scan runs back from the end
+// and stops at the first ".", "/" or "]".
+static long extension_start(const char* name) {
+  for (long i = (long)strlen(name) - 1; i >= 0; i--) {
+    if (name[i] == '.') return i;
+    if (name[i] == '/' || name[i] == ']') return -1;
+  }
+  return -1;
+}
+
+static char* new_name(const char* head, size_t head_len, const char* ext) {
+  char* s = (char*)malloc(head_len + strlen(ext) + 1);
+  if (s == nullptr) fatal("\nOut of space for file name\n");
+  memcpy(s, head, head_len);
+  strcpy(s + head_len, ext);
+  return s;
+}
+
+const char* with_default_ext(const char* name, const char* ext) {
+  if (extension_start(name) >= 0) return name;
+  return new_name(name, strlen(name), ext);
+}
+
+const char* with_new_ext(const char* name, const char* ext) {
+  long dot = extension_start(name);
+  return new_name(name, dot >= 0 ? (size_t)dot : strlen(name), ext);
+}
+
+bool ends_with_nocase(const char* s, const char* suffix) {
+  size_t n = strlen(s), m = strlen(suffix);
+  if (n < m) return false;
+  for (size_t i = 0; i < m; i++)
+    if (tolower((unsigned char)s[n - m + i]) != tolower((unsigned char)suffix[i])) return false;
+  return true;
+}
+
+void run_global_checks() {
+  check_common_blocks();
+  check_subprograms();
+}
+
+void print_resource_stats() {
+  fprintf(output_stream, "\nMax namestring space used = %lu local, %lu global out of %lu chars",
+          (unsigned long)max_loc_strings, (unsigned long)glob_strings_used,
+          (unsigned long)STRSPACESZ);
+  fprintf(output_stream, "\nMax local symbols used =  %lu out of %lu available",
+          (unsigned long)max_loc_symtab, (unsigned long)LOCSYMTABSZ);
+  fprintf(output_stream, "\nMax global symbols used = %lu out of %lu available",
+          (unsigned long)glob_symtab_used, (unsigned long)GLOBSYMTABSZ);
+  fprintf(output_stream, "\nMax tokenlist space used = %lu out of %lu available",
+          (unsigned long)max_token_space, (unsigned long)TOKENSPACESZ);
+  fprintf(output_stream, "\nIdentifier hashtable size = %6lu", (unsigned long)HASHSZ);
+  fprintf(output_stream, "\nKeyword hashtable size = %6lu", (unsigned long)KEYHASHSZ);
+  fprintf(output_stream, "\nIntrinsic function hashtable size=%6lu, clash count=%lu",
+          (unsigned long)INTRINS_HASHSZ, (unsigned long)intrinsic_clashes);
+  fprintf(output_stream, "\n\n");
+}

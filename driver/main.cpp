@@ -1,0 +1,113 @@
+// The program: start-up, the left-to-right walk over the command-line words (option
+// words change the settings for the files that follow), and the closing checks.
+#include <cstdio>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/keywords.h"
+#include "project/project_reader.h"
+#include "symtab/intrinsics.h"
+#include "symtab/symtab.h"
+
+static void print_banner() {
+  fprintf(output_stream, "%s%s%s", wordy ? "\n" : "", "KORVANE Version 2.5 January 1992",
+          wordy ? "\n" : "");
+}
+
+static void compute_wordy() { wordy = verbose || list || symtab; }
+
+static void open_project_stream(const char* project_name) {
+  project_stream = fopen(project_name, "w");
+  if (project_stream == nullptr)
+    fprintf(stderr, "\nCannot open %s for output\n", project_name);
+  else if (verbose)
+    fprintf(stderr, "\nProject file is %s\n", project_name);
+}
+
+// Opens the file of one file argument on input_stream; returns the name to record,
+// or null when the argument is skipped.
+static const char* open_file_argument(const char* word) {
+  const char* source_name = with_default_ext(word, ".for");
+  const char* project_name = with_new_ext(word, ".prj");
+  if (project) {
+    if (ends_with_nocase(source_name, ".prj")) {
+      fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
+      return nullptr;
+    }
+    input_stream = fopen(source_name, "r");
+    if (input_stream == nullptr) {
+      fprintf(stderr, "Cannot open file %s\n", source_name);
+      return nullptr;
+    }
+    reading_project = false;
+    return source_name;
+  }
+  if (source_name != word && (input_stream = fopen(project_name, "r")) != nullptr) {
+    reading_project = true;
+    return project_name;
+  }
+  input_stream = fopen(source_name, "r");
+  if (input_stream == nullptr) {
+    fprintf(stderr, "Cannot open file %s\n", source_name);
+    return nullptr;
+  }
+  reading_project = ends_with_nocase(source_name, ".prj");
+  return source_name;
+}
+
+static void process_file_argument(const char* word) {
+  compute_wordy();
+  if (output_pending) redirect_output(output);
+  if (files_started == 0) print_banner();
+  ++files_started;
+  if (strcmp(word, "?") == 0) {
+    print_option_help();
+    return;
+  }
+  const char* name = open_file_argument(word);
+  if (name == nullptr) return;
+  if (verbose || !reading_project) fprintf(output_stream, "\nFile %s:%s", name, wordy ? "\n" : "");
+  if (project) open_project_stream(with_new_ext(word, ".prj"));
+  if (reading_project)
+    read_project_file(input_stream);
+  else
+    process_file(name);
+  fclose(input_stream);
+  input_stream = nullptr;
+}
+
+static void process_standard_input() {
+  compute_wordy();
+  print_banner();
+  if (output_pending) redirect_output(output);
+  if (project) open_project_stream("korvane.prj");
+  input_stream = stdin;
+  process_file("std_input");
+}
+
+int main(int argc, char** argv) {
+  output_stream = stdout;
+  project_stream = nullptr;
+  error_count = 0;
+  warning_count = 0;
+  read_env_settings();
+  init_keyword_hash();
+  intrinsic_clashes = build_intrinsic_index();
+  reset_global_names();
+  reset_local_tables();
+
+  for (int i = 1; i < argc; i++) {
+    if (argv[i][0] == '-' || argv[i][0] == '/')
+      parse_option_word(argv[i]);
+    else
+      process_file_argument(argv[i]);
+  }
+  if (files_started == 0) process_standard_input();
+
+  run_global_checks();
+  fprintf(output_stream, "\n");
+  if (resources) print_resource_stats();
+  return 0;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs every end-to-end case of one area through the real binary and compares its
+# standard output (and, where given, standard error, exit status and written files)
+# byte for byte. Usage: run_cases.sh BINARY AREA_DIR [CASE_NAME]
+#
+# A case folder holds the input files, `cmd` (argument words), `expected.out`, and
+# optionally `expected.err`, `expected.rc` (default 0), `env` (VAR=value lines),
+# `stdin`, and `expected.files/` (files the run must write, compared by name).
+set -u
+binary=$(realpath "$1")
+area=$(realpath "$2")
+only=${3:-}
+failed=0
+count=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+for case_dir in "$area"/*/; do
+  case_dir=${case_dir%/}
+  name=$(basename "$case_dir")
+  [ -f "$case_dir/cmd" ] || continue
+  [ -n "$only" ] && [ "$name" != "$only" ] && continue
+  count=$((count + 1))
+  work="$scratch/$name"
+  mkdir -p "$work"
+  (cd "$case_dir" && find . -mindepth 1 -maxdepth 1 ! -name 'expected.*' ! -name cmd ! -name env \
+      ! -name stdin -exec cp -r {} "$work/" \;)
+  set -f
+  words=($(cat "$case_dir/cmd"))
+  set +f
+  envs=()
+  if [ -f "$case_dir/env" ]; then
+    while IFS= read -r line || [ -n "$line" ]; do
+      [ -n "$line" ] && envs+=("$line")
+    done < "$case_dir/env"
+  fi
+  input=/dev/null
+  [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
+  # Settings from the caller's environment must not leak into a case.
+  unset_args=()
+  for v in $(env | sed -n 's/^\(KORVANE_[A-Z0-9_]*\)=.*/\1/p'); do unset_args+=(-u "$v"); done
+  (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$binary" "${words[@]}" \
+      < "$input" > "$scratch/$name.out" 2> "$scratch/$name.err")
+  rc=$?
+  ok=1
+  if ! cmp -s "$case_dir/expected.out" "$scratch/$name.out"; then
+    echo "--- $name: standard output differs (expected vs got)"
+    diff "$case_dir/expected.out" "$scratch/$name.out" | head -60
+    ok=0
+  fi
+  if [ -f "$case_dir/expected.err" ] && ! cmp -s "$case_dir/expected.err" "$scratch/$name.err"; then
+    echo "--- $name: standard error differs (expected vs got)"
+    diff "$case_dir/expected.err" "$scratch/$name.err" | head -40
+    ok=0
+  fi
+  want_rc=0
+  [ -f "$case_dir/expected.rc" ] && want_rc=$(tr -d ' \n' < "$case_dir/expected.rc")
+  if [ "$rc" != "$want_rc" ]; then
+    echo "--- $name: exit status $rc, expected $want_rc"
+    head -20 "$scratch/$name.err"
+    ok=0
+  fi
+  if [ -d "$case_dir/expected.files" ]; then
+    for f in "$case_dir"/expected.files/*; do
+      fname=$(basename "$f")
+      if ! cmp -s "$f" "$work/$fname"; then
+        echo "--- $name: written file $fname differs (expected vs got)"
+        diff "$f" "$work/$fname" 2>&1 | head -40
+        ok=0
+      fi
+    done
+  fi
+  [ $ok = 1 ] || failed=$((failed + 1))
+done
+
+echo "$(basename "$area"): $((count - failed)) of $count cases passed"
+[ $failed = 0 ]
