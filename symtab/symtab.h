@@ -191,6 +191,10 @@ uint32_t name_hash(const char* name);
 uint32_t plain_hash(const char* name);
 inline uint32_t next_probe(uint32_t h) { return h + 1; }
 int slot_for_name(const char* name);
+// The slot of a fixed text ("%MAIN", "%BLANK") that is kept by pointer, not copied.
+int slot_for_fixed_name(const char* text);
+// The slot holding name, or -1 when the name is not in the table; creates nothing.
+int lookup_slot(const char* name);
 LocalEntry* add_local_entry(int slot, int type, int cls);
 GlobalEntry* add_global_entry(int slot, int type, int cls);
 char* store_local_name(const char* text);

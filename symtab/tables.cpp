@@ -1,0 +1,252 @@
+// The symbol tables: the identifier hash table, the local and global entry tables,
+// the shared name space, the token pool, occurrence records and the elementary
+// operations on them.
+//
+// The name space is one array shared by two stacks: names new in the current
+// module grow upward from index 0 (loc_str_top is the first free character), names
+// of global entries grow downward from the top (glob_str_top is the first character
+// in use). The two may meet but never overlap. The local end is emptied wholesale
+// at every module end; the global end only grows.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "symtab/symtab.h"
+
+// ---- code tables ----
+const char* const type_name[NUM_TYPES] = {
+#define X(code, text, size) text,
+    TYPE_LIST(X)
+#undef X
+};
+const int type_size[NUM_TYPES] = {
+#define X(code, text, size) size,
+    TYPE_LIST(X)
+#undef X
+};
+const char* const class_name[NUM_CLASSES] = {
+#define X(code, text) text,
+    CLASS_LIST(X)
+#undef X
+};
+
+// ---- tables ----
+HashSlot hashtab[HASHSZ];               // identifier hash table
+LocalEntry loc_symtab[LOCSYMTABSZ];     // entries of the module being parsed
+GlobalEntry glob_symtab[GLOBSYMTABSZ];  // entries kept for the whole run
+uint32_t loc_symtab_top = 0;            // local entries in use
+uint32_t glob_symtab_top = 0;           // global entries in use
+char strspace[STRSPACESZ];              // name texts, locals from 0 up, globals from the top down
+uint32_t loc_str_top = 0;               // first free character of the local end
+uint32_t glob_str_top = STRSPACESZ;     // first character in use of the global end
+Token token_pool[TOKENSPACESZ];         // tokens the parser keeps in this module
+uint32_t token_pool_top = 0;            // pooled tokens handed out
+int implicit_type[26];                  // implicit type code of each initial letter
+const char* current_file_name = nullptr;  // file being read, an include file while one is open
+const char* top_file_name = nullptr;      // file named on the command line
+
+// ---- hashing ----
+static uint32_t hash_chars(const char* name, size_t n) {
+  uint32_t h = 0;
+  for (size_t i = 0; i < n; i += 4) {
+    uint32_t word = 0;
+    for (size_t k = 0; k < 4; k++) {
+      uint32_t c = (i + k < n) ? static_cast<unsigned char>(name[i + k]) : 0;
+      word |= c << (24 - 8 * k);
+    }
+    h ^= word;
+  }
+  return h;
+}
+
+uint32_t plain_hash(const char* name) { return hash_chars(name, std::strlen(name)); }
+
+uint32_t name_hash(const char* name) {
+  size_t n = std::strlen(name);
+  if (sixchar && n > 6) n = 6;
+  return hash_chars(name, n);
+}
+
+// The probe sequence of name ends at its own slot or at a free one.
+static int probe_slot(const char* name) {
+  uint32_t h = name_hash(name);
+  while (hashtab[h % HASHSZ].name != nullptr && std::strcmp(hashtab[h % HASHSZ].name, name) != 0)
+    h = next_probe(h);
+  return static_cast<int>(h % HASHSZ);
+}
+
+int lookup_slot(const char* name) {
+  int slot = probe_slot(name);
+  return hashtab[slot].name != nullptr ? slot : -1;
+}
+
+int slot_for_name(const char* name) {
+  int slot = probe_slot(name);
+  if (hashtab[slot].name == nullptr) {
+    hashtab[slot] = HashSlot{};
+    hashtab[slot].name = store_local_name(name);
+  }
+  return slot;
+}
+
+int slot_for_fixed_name(const char* text) {
+  int slot = probe_slot(text);
+  if (hashtab[slot].name == nullptr) {
+    hashtab[slot] = HashSlot{};
+    hashtab[slot].name = text;
+  }
+  return slot;
+}
+
+const char* slot_name(int slot) {
+  if (slot < 0 || slot >= HASHSZ) return nullptr;
+  return hashtab[slot].name;
+}
+
+// ---- name space ----
+char* store_local_name(const char* text) {
+  uint32_t len = static_cast<uint32_t>(std::strlen(text));
+  if (loc_str_top + len + 1 > glob_str_top) fatal("\noops: out of stringspace\n");
+  char* copy = &strspace[loc_str_top];
+  std::memcpy(copy, text, len + 1);
+  loc_str_top += len + 1;
+  return copy;
+}
+
+char* store_global_name(const char* text) {
+  uint32_t len = static_cast<uint32_t>(std::strlen(text));
+  if (glob_str_top < len + 1 || glob_str_top - (len + 1) < loc_str_top)
+    fatal("\noops: out of global stringspace.\n");
+  glob_str_top -= len + 1;
+  char* copy = &strspace[glob_str_top];
+  std::memcpy(copy, text, len + 1);
+  return copy;
+}
+
+void reset_global_names() { glob_str_top = STRSPACESZ; }
+
+// ---- entries ----
+LocalEntry* add_local_entry(int slot, int type, int cls) {
+  if (loc_symtab_top >= LOCSYMTABSZ) fatal("\nOops! out of space in local symbol table.\n");
+  LocalEntry* entry = &loc_symtab[loc_symtab_top++];
+  *entry = LocalEntry{};
+  if (cls == C_COMMON)
+    hashtab[slot].Cloc = entry;
+  else
+    hashtab[slot].loc = entry;
+  entry->name = hashtab[slot].name;
+  entry->info.dim_word = 0;
+  entry->type = static_cast<uint8_t>(type & 0xF);
+  entry->class_ = static_cast<uint8_t>(cls & 0xF);
+  entry->equiv_next = entry;
+  return entry;
+}
+
+GlobalEntry* add_global_entry(int slot, int type, int cls) {
+  if (glob_symtab_top >= GLOBSYMTABSZ) fatal("\nOops! out of space in global symbol table.\n");
+  GlobalEntry* entry = &glob_symtab[glob_symtab_top++];
+  *entry = GlobalEntry{};
+  if (cls == C_COMMON)
+    hashtab[slot].Cglob = entry;
+  else
+    hashtab[slot].glob = entry;
+  entry->name = store_global_name(hashtab[slot].name);
+  entry->info.dim_word = 0;
+  entry->type = static_cast<uint8_t>(type & 0xF);
+  entry->class_ = static_cast<uint8_t>(cls & 0xF);
+  entry->equiv_next = nullptr;
+  return entry;
+}
+
+LocalEntry* ensure_local(const Token& name_token) {
+  int slot = name_token.value.int_val;
+  if (hashtab[slot].loc == nullptr) return add_local_entry(slot, T_UNDF, C_VAR);
+  return hashtab[slot].loc;
+}
+
+// Shared by both entry kinds: the stored type, else the type implied by use.
+static int implied_type(int type, int cls, bool invf, const char* name) {
+  if (type != T_UNDF) return type;
+  if (cls == C_SUBPROG && !invf) return T_SUBR;
+  if (name != nullptr && name[0] >= 'A' && name[0] <= 'Z') return implicit_type[name[0] - 'A'];
+  return T_REAL;
+}
+
+int effective_type(const LocalEntry* entry) {
+  return implied_type(entry->type, entry->class_, entry->invf, entry->name);
+}
+
+int effective_type(const GlobalEntry* entry) {
+  return implied_type(entry->type, entry->class_, entry->invf, entry->name);
+}
+
+// ---- token pool and lists ----
+Token* take_pool_token() {
+  if (token_pool_top >= TOKENSPACESZ) return nullptr;
+  return &token_pool[token_pool_top++];
+}
+
+OccurrenceRecord* new_list_header(const Token& name_token) {
+  auto* header = static_cast<OccurrenceRecord*>(std::calloc(1, sizeof(OccurrenceRecord)));
+  if (header == nullptr) fatal("Out of space for token list");
+  header->tokens = nullptr;
+  header->next = nullptr;
+  header->file = current_file_name;
+  header->line = name_token.line_no;
+  return header;
+}
+
+void add_occurrence(LocalEntry* entry, const Token& name_token, const Token* list_token) {
+  OccurrenceRecord* header = new_list_header(name_token);
+  header->tokens = list_token != nullptr ? list_token->next_in_list : nullptr;
+  header->next = entry->info.toks;
+  entry->info.toks = header;
+}
+
+int count_list(const Token* head) {
+  int n = 0;
+  for (; head != nullptr; head = head->next_in_list) n++;
+  return n;
+}
+
+Token* reverse_list(Token* head) {
+  Token* reversed = nullptr;
+  while (head != nullptr) {
+    Token* next = head->next_in_list;
+    head->next_in_list = reversed;
+    reversed = head;
+    head = next;
+  }
+  return reversed;
+}
+
+// ---- resets ----
+static void restore_implicit_defaults() {
+  for (int letter = 0; letter < 26; letter++)
+    implicit_type[letter] = (letter >= 'I' - 'A' && letter <= 'N' - 'A') ? T_INTG : T_REAL;
+}
+
+void reset_local_tables() {
+  loc_symtab_top = 0;
+  loc_str_top = 0;
+  token_pool_top = 0;
+  for (HashSlot& slot : hashtab) slot = HashSlot{};
+  // Re-enter the global names, whose text lives in the global end.
+  for (uint32_t i = 0; i < glob_symtab_top; i++) {
+    GlobalEntry* entry = &glob_symtab[i];
+    int slot = probe_slot(entry->name);
+    if (hashtab[slot].name == nullptr) hashtab[slot].name = entry->name;
+    if (entry->class_ == C_COMMON)
+      hashtab[slot].Cglob = entry;
+    else
+      hashtab[slot].glob = entry;
+  }
+  restore_implicit_defaults();
+}
+
+void set_input_file_name(const char* name) {
+  current_file_name = name;
+  top_file_name = name;
+}
