@@ -1,0 +1,57 @@
+// Source line reader: turns the physical lines of a fixed-form file (and of the
+// files it INCLUDEs) into one character stream with one character of lookahead,
+// tracks line and column, prints the program listing and echoes lines for messages.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Character values delivered in curr_char / peek_char, besides ordinary characters
+// 1..126 and bytes of 128 and more: EOS (127, parser/terminals.h) ends a statement,
+// END_OF_INPUT ends the input, LINE_FEED marks a continuation in linebreak mode.
+constexpr int16_t END_OF_INPUT = -1;
+constexpr int16_t LINE_FEED = 10;
+
+// ---- the character the tokenizer looks at, and the one after it ----
+extern int16_t curr_char;   // current character
+extern unsigned curr_line;  // its line (within the file being read)
+extern unsigned curr_col;   // its column (tab stops at 9, 17, ...), 0 for EOS
+extern int16_t peek_char;   // the character after curr_char
+extern unsigned next_col;   // column of peek_char
+extern unsigned next_line;  // number of the newest line read (peek_char's line)
+extern int peek_index;      // index of peek_char in line_buf (-1: before column 1)
+
+// ---- the two line buffers (they swap roles) ----
+extern char* line_buf;          // newest line read, NUL-terminated
+extern char* prev_buf;          // the line before it
+extern unsigned prev_line_no;   // number of the line in prev_buf
+extern bool line_shown;         // line_buf has been printed already
+extern bool prev_shown;         // prev_buf has been printed already
+extern bool line_is_comment;    // the newest line is a comment or blank line
+extern bool prev_is_comment;    // the line read before it was
+
+extern unsigned stmt_line;      // last non-comment line fully delivered (end of statement)
+extern unsigned lines_read;     // non-comment lines read in the current file
+extern bool eof_eos_pending;    // one extra EOS is still owed at end of file
+extern bool in_string;          // set by the tokenizer inside strings and Hollerith constants
+extern unsigned tab_count;      // tabs delivered outside strings in the current file
+extern int include_depth;       // files open through INCLUDE (0..MAX_INCLUDE_DEPTH)
+
+// White space for the reader and the tokenizer: blank, tab, CR, LF, VT, FF.
+inline bool reader_white_space(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+void init_reader();          // before each file argument
+void reset_reader();         // start reading a file (also an included one)
+void advance_char();         // move one character on
+void finish_reader();        // after yyparse: missing END check, listing flush
+bool show_source_line(unsigned n);  // print line n if held and unprinted; is it shown?
+void begin_include(const char* name);  // after an INCLUDE statement has been read
+bool push_include_file(const char* name, FILE* stream);
+bool pop_include_file();
+
+// Line helpers (capacity includes the terminator: at most capacity-1 characters kept).
+bool read_source_line(char* buffer, int capacity, FILE* stream);
+bool is_comment_line(const char* text);
+int continuation_index(const char* text);
+bool has_text_past_72(const char* text);
