@@ -15,14 +15,7 @@
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
 #include "driver/options.h"
-
-// Flag bits of an expression value, as delivered in token_subclass.
-static constexpr int VAL_NAME = 0x001;        // a bare name; int_val is its hash slot
-static constexpr int VAL_LVALUE = 0x002;      // a variable that may be assigned
-static constexpr int VAL_WHOLE_ARRAY = 0x010; // an array name without subscripts
-static constexpr int VAL_SET = 0x080;         // set, in common, a constant or a dummy
-static constexpr int VAL_ASSIGNED = 0x100;    // assigned
-static constexpr int VAL_UBS = 0x200;         // used before set
+#include "typing/typing.h"
 
 static int find_slot(const char* name) {
   uint32_t h = name_hash(name);
@@ -60,20 +53,20 @@ static ArgList* new_arglist(int count) {
 static void fill_call_arg(ArgEntry& arg, const Token* token) {
   int flags = token->token_subclass;
   arg.type = static_cast<uint8_t>(token->token_class & 0xFF);
-  const LocalEntry* entry = (flags & VAL_NAME) ? entry_of(token) : nullptr;
+  const LocalEntry* entry = (flags & EXPR_NAME) ? entry_of(token) : nullptr;
   if (entry != nullptr) {
     arg.dim_word = shape_of(entry);
     arg.ar = entry->ary;
     arg.ex = entry->dex;
-    arg.ae = entry->ary && !(flags & VAL_WHOLE_ARRAY);
+    arg.ae = entry->ary && !(flags & EXPR_ARRAY);
   } else {
-    arg.dim_word = (flags & VAL_NAME) ? DIM_SCALAR : 0;
+    arg.dim_word = (flags & EXPR_NAME) ? DIM_SCALAR : 0;
   }
-  if (flags & VAL_LVALUE) {
+  if (flags & EXPR_LVALUE) {
     arg.lv = 1;
-    arg.st = (flags & VAL_SET) != 0;
-    arg.as = (flags & VAL_ASSIGNED) != 0;
-    arg.ub = (flags & VAL_UBS) != 0;
+    arg.st = (flags & EXPR_SET) != 0;
+    arg.as = (flags & EXPR_ASSIGNED) != 0;
+    arg.ub = (flags & EXPR_USED_BEFORE_SET) != 0;
   } else {
     arg.st = 1;
   }
@@ -89,7 +82,7 @@ ArgList* build_call_args(Token* list) {
 }
 
 static void fill_dummy_arg(ArgEntry& arg, const Token* token) {
-  const LocalEntry* entry = (token->token_subclass & VAL_NAME) ? entry_of(token) : nullptr;
+  const LocalEntry* entry = (token->token_subclass & EXPR_NAME) ? entry_of(token) : nullptr;
   if (entry == nullptr) {
     arg.dim_word = 0;
     arg.type = static_cast<uint8_t>(token->token_class & 0xFF);
