@@ -1,0 +1,391 @@
+// Source line reader: fixed-form layout (label field, continuation column, column
+// limit, comment lines, inline comments, tabs), the end-of-statement marker, INCLUDE
+// files, the program listing and the echo of source lines for messages.
+//
+// The reader holds two line buffers. line_buf is the newest line read, the one
+// peek_char comes from; prev_buf is the line before it, kept so that a message about
+// the statement just ended (whose end is known only once the next initial line has
+// been read) can still echo its line. Without the listing a comment line is simply
+// overwritten by the next read; with it every line passes through prev_buf so that
+// the listing prints each line once, one line behind the reader.
+#include "lexer/reader.h"
+
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/keywords.h"
+#include "parser/terminals.h"
+#include "parser/units.h"
+#include "symtab/capacity.h"
+#include "symtab/symtab.h"
+
+constexpr int LINEBUFSZ = MAXLINELEN + 1;  // 132 characters of text and a terminator
+
+// ---- reader state ----
+int16_t curr_char = EOS;      // character the tokenizer is looking at
+unsigned curr_line = 0;       // its line
+unsigned curr_col = 0;        // its column
+int16_t peek_char = EOS;      // the character after it
+unsigned next_col = 0;        // column of peek_char
+unsigned next_line = 0;       // newest line read
+int peek_index = -1;          // index of peek_char in line_buf
+
+static char line_space[2][LINEBUFSZ];  // the two buffers behind line_buf and prev_buf
+char* line_buf = line_space[0];        // newest line
+char* prev_buf = line_space[1];        // line before it
+unsigned prev_line_no = 0;             // number of the line in prev_buf
+bool line_shown = true;                // line_buf printed already
+bool prev_shown = true;                // prev_buf printed already
+bool line_is_comment = false;          // newest line is a comment or blank line
+bool prev_is_comment = false;          // the line before it was
+
+unsigned stmt_line = 0;        // last non-comment line completed
+unsigned lines_read = 0;       // non-comment lines read in this file
+bool eof_eos_pending = true;   // an extra EOS owed at end of file
+bool in_string = false;        // tokenizer is inside a string or Hollerith constant
+unsigned tab_count = 0;        // tabs outside strings in this file argument
+int include_depth = 0;         // files open through INCLUDE
+
+// Blanks after the continuation mark are being dropped (linebreak off).
+static bool skipping_blanks = false;
+
+// The state of an including file while an included one is read.
+struct IncludeFrame {
+  FILE* stream;
+  const char* file_name;
+  char text[LINEBUFSZ];  // its line_buf
+  int16_t curr_char;
+  int16_t peek_char;
+  int peek_index;
+  unsigned curr_col;
+  unsigned next_col;
+  bool line_shown;
+  unsigned curr_line;
+  unsigned next_line;
+};
+static IncludeFrame include_stack[MAX_INCLUDE_DEPTH];
+
+// Column of the character after one in column col.
+static unsigned column_after(int c, unsigned col) {
+  if (c == '\t') return 8 * ((col - 1) / 8 + 1) + 1;
+  return col + 1;
+}
+
+// A byte of the text as a character value. A DEL byte would read as the end of
+// statement code, so it is delivered as a byte above 127: an illegal character.
+static int16_t char_at(const char* text, int index) {
+  int16_t c = static_cast<unsigned char>(text[index]);
+  return c == EOS ? int16_t{0xFF} : c;
+}
+
+// ---- line helpers ----
+
+bool read_source_line(char* buffer, int capacity, FILE* stream) {
+  int stored = 0;
+  bool cut = false;
+  int c;
+  while ((c = getc(stream)) != EOF && c != '\n') {
+    if (stored < capacity - 1)
+      buffer[stored++] = static_cast<char>(c);
+    else
+      cut = true;
+  }
+  // A line cut short at end of file is not a line.
+  if (c == EOF) {
+    buffer[0] = '\0';
+    return false;
+  }
+  // Text mode here keeps the CR of a CR LF line end; it must not reach the text.
+  if (!cut && stored > 0 && buffer[stored - 1] == '\r') stored--;
+  buffer[stored] = '\0';
+  return true;
+}
+
+bool is_comment_line(const char* text) {
+  if (text[0] == 'C' || text[0] == 'c' || text[0] == '*') return true;
+  unsigned col = 1;
+  int i = 0;
+  while (text[i] != '\0' && reader_white_space(static_cast<unsigned char>(text[i]))) {
+    col = column_after(text[i], col);
+    i++;
+  }
+  if (text[i] == '\0') return true;
+  if (text[i] != '!') return false;
+  if (f77) {
+    emit_nonstandard(next_line, col);
+    emit_tail(": inline comment");
+  }
+  return true;
+}
+
+int continuation_index(const char* text) {
+  unsigned col = 1;
+  int i = 0;
+  while (col < 6 && text[i] != '\0') {
+    col = column_after(text[i], col);
+    i++;
+  }
+  if (col != 6) return 0;
+  int c = static_cast<unsigned char>(text[i]);
+  if (c == '\0' || reader_white_space(c) || c == '0') return 0;
+  return i;
+}
+
+bool has_text_past_72(const char* text) {
+  unsigned col = 1;
+  for (int i = 0; text[i] != '\0'; i++) {
+    if (col > 72 && !reader_white_space(static_cast<unsigned char>(text[i]))) return true;
+    col = column_after(text[i], col);
+  }
+  return false;
+}
+
+// ---- the character stream ----
+
+// The line under peek_char has ended: at its end, past the column limit, or at a
+// "!" that starts an inline comment. Inside a string a "!" belongs to the text; the
+// test looks only at whether curr_char is a quote, so a "!" after an opening quote
+// stays in the string and one after the closing quote starts a comment.
+static bool inline_comment_here() {
+  return peek_char == '!' && (curr_char == '\'') == in_string;
+}
+
+static bool line_is_over() {
+  return next_col > static_cast<unsigned>(columns) || peek_char == 0 || inline_comment_here();
+}
+
+static void check_finished_line() {
+  if (list) show_source_line(prev_line_no);
+  if (f77) {
+    if (!prev_is_comment && has_text_past_72(prev_buf)) {
+      emit_nonstandard(prev_line_no, 73);
+      emit_tail(": characters past 72 columns");
+    }
+    if (!line_is_comment && inline_comment_here()) {
+      emit_nonstandard(next_line, next_col);
+      emit_tail(": inline comment");
+    }
+  }
+  if (list || !line_is_comment) {
+    char* finished = line_buf;
+    line_buf = prev_buf;
+    prev_buf = finished;
+    if (!line_is_comment) stmt_line = curr_line;
+    prev_line_no = next_line;
+    prev_shown = line_shown;
+  }
+}
+
+// Positions peek_char at the start of the text of a continuation line whose mark
+// stands at index k.
+static void start_continuation(int k) {
+  if (linebreak) {
+    peek_char = LINE_FEED;
+    next_col = 6;
+    peek_index = k;
+  } else {
+    peek_index = k + 1;
+    peek_char = char_at(line_buf, peek_index);
+    next_col = 7;
+    skipping_blanks = true;
+  }
+  if (lines_read == 1)
+    emit_warning(next_line, 6, "Continuation mark found in first statement of file");
+  if (prev_is_comment) emit_warning(next_line, 6, "Continuation follows comment or blank line");
+}
+
+// Reads on until a line with text for peek_char; false at end of file.
+static bool read_next_line() {
+  do {
+    check_finished_line();
+    next_line += 1;
+    line_shown = false;
+    if (!read_source_line(line_buf, LINEBUFSZ, input_stream)) {
+      peek_char = END_OF_INPUT;
+      line_shown = true;
+      skipping_blanks = false;  // nothing left to skip
+      return false;
+    }
+    prev_is_comment = line_is_comment;
+    line_is_comment = is_comment_line(line_buf);
+  } while (line_is_comment);
+  lines_read += 1;
+  int k = continuation_index(line_buf);
+  if (k == 0) {
+    peek_char = EOS;
+    next_col = 0;
+    peek_index = -1;
+  } else {
+    start_continuation(k);
+  }
+  return true;
+}
+
+// At end of file: the EOS ending the last statement, one more EOS, then either the
+// including file (from where it stopped) or the end of input.
+static void advance_at_end_of_file() {
+  if (curr_char != EOS && curr_char != END_OF_INPUT) {
+    curr_char = EOS;
+    return;
+  }
+  if (eof_eos_pending) {
+    eof_eos_pending = false;
+    return;
+  }
+  // The restored curr_char (column 1 of the line after the INCLUDE) has not been
+  // delivered yet, so it is handed out as it is rather than moved past.
+  if (pop_include_file()) return;
+  curr_char = END_OF_INPUT;
+}
+
+void advance_char() {
+  for (;;) {
+    if (peek_char == END_OF_INPUT) {
+      advance_at_end_of_file();
+      return;
+    }
+    if (curr_char == EOS) initialflag = 1;
+    if (!skipping_blanks) {
+      curr_char = peek_char;
+      curr_col = next_col;
+      curr_line = next_line;
+    }
+    if (peek_char == '\t') {
+      next_col = column_after('\t', next_col);
+      if (!in_string) tab_count += 1;
+    } else {
+      next_col += 1;
+    }
+    peek_index += 1;
+    peek_char = char_at(line_buf, peek_index);
+    while (line_is_over())
+      if (!read_next_line()) return;
+    // A zero in the continuation column of an initial line reads as a blank.
+    if (next_col == 6 && peek_char == '0') peek_char = ' ';
+    if (!skipping_blanks) return;
+    if (!reader_white_space(peek_char)) {
+      skipping_blanks = false;
+      return;
+    }
+  }
+}
+
+// ---- files ----
+
+void reset_reader() {
+  line_is_comment = false;
+  prev_is_comment = false;
+  in_string = false;
+  line_shown = prev_shown = true;
+  lines_read = 0;
+  peek_char = curr_char = EOS;
+  next_col = 0;
+  next_line = 0;
+  stmt_line = 0;
+  prev_line_no = 0;
+  eof_eos_pending = true;
+  skipping_blanks = false;
+  line_buf[0] = '\0';
+  prev_buf[0] = '\0';
+  peek_index = -1;
+  // Past the end of statement that reading the first line produces. When the first
+  // line is a continuation line its text comes at once, without that end of
+  // statement, and its first character must not be passed over.
+  advance_char();
+  advance_char();
+  if (curr_char == EOS) advance_char();
+}
+
+void init_reader() {
+  tab_count = 0;
+  include_depth = 0;
+  line_buf = line_space[0];
+  prev_buf = line_space[1];
+  reset_reader();
+}
+
+void finish_reader() {
+  check_missing_end(nullptr);
+  if (list) show_source_line(next_line);
+}
+
+bool show_source_line(unsigned n) {
+  if (!prev_shown && (n == prev_line_no || (list && n > prev_line_no))) {
+    print_listing_line(output_stream, prev_buf, prev_line_no);
+    prev_shown = true;
+  }
+  if (n >= next_line && !line_shown) {
+    print_listing_line(output_stream, line_buf, next_line);
+    line_shown = true;
+  }
+  return list || (n == prev_line_no && prev_shown) || (n == next_line && line_shown);
+}
+
+void begin_include(const char* name) {
+  FILE* stream = std::fopen(name, "r");
+  if (stream == nullptr) {
+    std::fprintf(stderr, "\nerror opening include file %s\n", name);
+    return;
+  }
+  if (list) show_source_line(prev_line_no);
+  if (verbose || list) std::fprintf(output_stream, "\nIncluding file %s:", name);
+  if (!push_include_file(name, stream)) std::fclose(stream);
+}
+
+bool push_include_file(const char* name, FILE* stream) {
+  if (include_depth == MAX_INCLUDE_DEPTH) {
+    yyerror("Oops! include files nested too deep");
+    return false;
+  }
+  if (debug) std::fprintf(output_stream, "\npush_include_file: curr_char=%c (%d)", curr_char, curr_char);
+  IncludeFrame& frame = include_stack[include_depth];
+  frame.stream = input_stream;
+  frame.file_name = current_file_name;
+  std::memcpy(frame.text, line_buf, LINEBUFSZ);
+  frame.curr_char = curr_char;
+  frame.peek_char = peek_char;
+  frame.peek_index = peek_index;
+  frame.curr_col = curr_col;
+  frame.next_col = next_col;
+  frame.line_shown = line_shown;
+  frame.curr_line = curr_line;
+  frame.next_line = next_line;
+  input_stream = stream;
+  current_file_name = name;
+  include_depth += 1;
+  reset_reader();
+  return true;
+}
+
+bool pop_include_file() {
+  if (debug)
+    std::fprintf(output_stream, "\npop_include_file: line %u = %s depth %d", curr_line, line_buf,
+                 include_depth);
+  if (include_depth == 0) return false;
+  include_depth -= 1;
+  const IncludeFrame& frame = include_stack[include_depth];
+  if (list) {
+    show_source_line(next_line);
+    std::fprintf(output_stream, "\nResuming file %s:", frame.file_name);
+  }
+  std::fclose(input_stream);
+  input_stream = frame.stream;
+  current_file_name = frame.file_name;
+  std::memcpy(line_buf, frame.text, LINEBUFSZ);
+  curr_char = frame.curr_char;
+  peek_char = frame.peek_char;
+  peek_index = frame.peek_index;
+  curr_col = frame.curr_col;
+  next_col = frame.next_col;
+  line_shown = frame.line_shown;
+  curr_line = frame.curr_line;
+  next_line = frame.next_line;
+  line_is_comment = false;
+  prev_buf[0] = '\0';
+  prev_shown = true;
+  initialflag = 1;
+  eof_eos_pending = true;
+  return true;
+}
