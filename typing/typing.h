@@ -43,6 +43,11 @@ void type_assignment(const Token& target, const Token& equals, const Token& valu
 void type_name_primary(const Token& name, Token& result);
 void type_func_result(const Token& name, const Token& args, Token& result);
 
+// Folding of an operation whose result is a constant INTEGER: stores the 16-bit value
+// in result.value.int_val (0 after "division by zero attempted").
+void fold_binary(const Token& left, const Token& op, const Token& right, Token& result);
+void fold_unary(const Token& op, const Token& operand, Token& result);
+
 // Value of a constant integer expression; "constant expression required" and 0 for
 // a value that is not constant; 0 for a constant that is not of type INTEGER.
 int16_t const_int_value(const Token& value);

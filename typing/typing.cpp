@@ -1,0 +1,260 @@
+// Expression typing: the three type tables and the typing of operators, primaries,
+// function references and assignments. Folding of constant integer operations is in
+// folding.cpp.
+#include "typing/typing.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "parser/terminals.h"
+#include "symtab/declarations.h"
+#include "symtab/intrinsics.h"
+#include "symtab/symtab.h"
+
+// ---- type tables ----
+// Rows: left operand (or assignment target); columns: right operand (or value).
+// Order of both: undf intg real dble cplx logl char holl.
+
+// Arithmetic operators + - * / ** and the unary signs (which use the diagonal).
+const int8_t arith_type_table[8][8] = {
+    /*        undf intg real dble cplx logl char holl */
+    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0},
+    /* intg */ {0, 1, 2, 3, 4, 0, 0, 0},
+    /* real */ {0, 2, 2, 3, 4, 0, 0, 0},
+    /* dble */ {0, 3, 3, 3, 0, 0, 0, 0},
+    /* cplx */ {0, 4, 4, 0, 4, 0, 0, 0},
+    /* logl */ {0, 0, 0, 0, 0, 0, 0, 0},
+    /* char */ {0, 0, 0, 0, 0, 0, 0, 0},
+    /* holl */ {0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+// Relational operators .EQ. .NE. .LT. .LE. .GT. .GE.
+const int8_t rel_type_table[8][8] = {
+    /*        undf intg real dble cplx logl char holl */
+    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0},
+    /* intg */ {0, 5, 5, 5, 5, 0, 0, -5},
+    /* real */ {0, 5, 5, 5, 5, 0, 0, 0},
+    /* dble */ {0, 5, 5, 5, 0, 0, 0, 0},
+    /* cplx */ {0, 5, 5, 0, 5, 0, 0, 0},
+    /* logl */ {0, 0, 0, 0, 0, -5, 0, -5},
+    /* char */ {0, 0, 0, 0, 0, 0, 5, 0},
+    /* holl */ {0, -5, 0, 0, 0, -5, 0, -5},
+};
+
+// Assignment: target type down, value type across.
+const int8_t assign_type_table[8][8] = {
+    /*        undf intg real dble cplx logl char holl */
+    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0},
+    /* intg */ {0, 1, 1, 1, 1, 0, 0, -1},
+    /* real */ {0, 2, 2, 2, 2, 0, 0, 0},
+    /* dble */ {0, 3, 3, 3, 3, 0, 0, 0},
+    /* cplx */ {0, 4, 4, 4, 4, 0, 0, 0},
+    /* logl */ {0, 0, 0, 0, 0, 5, 0, -5},
+    /* char */ {0, 0, 0, 0, 0, 0, 6, 0},
+    /* holl */ {0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+static int value_type(const Token& t) { return t.token_class & 0xF; }
+static bool has(const Token& t, int16_t bit) { return (t.token_subclass & bit) != 0; }
+static bool is_real_kind(int type) { return type == T_REAL || type == T_DBLE || type == T_CPLX; }
+
+// The fixed rule of .AND. .OR. .EQV. .NEQV. (and of .NOT. with l == r).
+static int logical_op_type(int l, int r) {
+  if (l == T_LOGL && r == T_LOGL) return T_LOGL;
+  if (l == T_INTG && r == T_INTG) return -T_INTG;  // bitwise use of integers: an extension
+  return 0;
+}
+
+// Steps 1 and 2 of the binary rule: the raw table result (possibly negative), or the
+// left type after an unknown operator has been reported.
+static int binary_table_type(const Token& op, int l, int r) {
+  switch (op.token_class) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case tok_exponent:
+      return arith_type_table[l][r];
+    case tok_relational:
+      return rel_type_table[l][r];
+    case tok_AND:
+    case tok_OR:
+    case tok_EQV:
+    case tok_NEQV:
+      return logical_op_type(l, r);
+    case tok_concatenate:
+      return (l == T_CHAR && r == T_CHAR) ? T_CHAR : 0;
+    default:
+      emit_error(op.line_no, op.col_no, "oops--operator unknown: type not propagated");
+      return l;
+  }
+}
+
+// The integer-quotient warnings of a binary operation (step 6).
+static void check_int_quotient(const Token& left, const Token& op, const Token& right,
+                               int l, int r, Token& result) {
+  if (!has(left, EXPR_INT_QUOTIENT) && !has(right, EXPR_INT_QUOTIENT)) return;
+  int t = value_type(result);
+  if (t == T_LOGL) t = arith_type_table[l][r];  // a comparison: the type compared in
+  if (op.token_class == tok_exponent && has(right, EXPR_INT_QUOTIENT)) {
+    emit_warning(op.line_no, op.col_no, "integer quotient expr used in exponent");
+    if (!has(left, EXPR_INT_QUOTIENT)) result.token_subclass &= ~EXPR_INT_QUOTIENT;
+  } else if (is_real_kind(t)) {
+    emit_warning(op.line_no, op.col_no, "integer quotient expr converted to real");
+  }
+}
+
+void type_binary(const Token& left_in, const Token& op_in, const Token& right_in, Token& result) {
+  // Copies, so that result may be one of the operands.
+  const Token left = left_in, op = op_in, right = right_in;
+  int l = value_type(left), r = value_type(right);
+  int type = 0;
+  if (l > LAST_COMPUTATIONAL_TYPE) {
+    emit_error(left.line_no, left.col_no, "noncomputational primary in expression");
+  } else if (r > LAST_COMPUTATIONAL_TYPE) {
+    emit_error(right.line_no, right.col_no, "noncomputational primary in expression");
+  } else {
+    type = binary_table_type(op, l, r);
+    // An undefined operand has been reported already, so it silences the check.
+    if (l != T_UNDF && r != T_UNDF) {
+      if (type == 0) {
+        emit_error(op.line_no, op.col_no, "type mismatch in expression");
+      } else if (type < 0) {
+        emit_warning(op.line_no, op.col_no, "nonstandard type combination in expression");
+      }
+    }
+    if (type < 0) type = -type;
+  }
+  result.token_class = static_cast<int16_t>(type);
+  result.token_subclass = (has(left, EXPR_CONST) && has(right, EXPR_CONST)) ? EXPR_CONST : 0;
+  if (type == T_INTG && (op.token_class == '/' || has(left, EXPR_INT_QUOTIENT) ||
+                         has(right, EXPR_INT_QUOTIENT)))
+    result.token_subclass |= EXPR_INT_QUOTIENT;
+  if (l <= LAST_COMPUTATIONAL_TYPE && r <= LAST_COMPUTATIONAL_TYPE)
+    check_int_quotient(left, op, right, l, r, result);
+  if (has(left, EXPR_NAME)) note_use(left);
+  if (has(right, EXPR_NAME)) note_use(right);
+  if (has(result, EXPR_CONST) && type == T_INTG) fold_binary(left, op, right, result);
+}
+
+// Steps 1 to 3 of the unary rule.
+static int unary_type(const Token& op, int t) {
+  int type;
+  switch (op.token_class) {
+    case '+':
+    case '-':
+      type = arith_type_table[t][t];
+      break;
+    case tok_NOT:
+      type = logical_op_type(t, t);
+      break;
+    default:
+      emit_error(op.line_no, op.col_no, "oops: unary operator type not propagated");
+      type = t;
+      break;
+  }
+  if (t != T_UNDF) {
+    if (type == 0) {
+      emit_error(op.line_no, op.col_no, "type mismatch in expression");
+    } else if (type < 0) {
+      emit_warning(op.line_no, op.col_no, "nonstandard type usage in expression");
+    }
+  }
+  return type < 0 ? -type : type;
+}
+
+void type_unary(const Token& op_in, const Token& operand_in, Token& result) {
+  const Token op = op_in, operand = operand_in;
+  int t = value_type(operand);
+  int type = 0;
+  if (t > LAST_COMPUTATIONAL_TYPE) {
+    emit_error(operand.line_no, operand.col_no, "noncomputational primary in expression");
+  } else {
+    type = unary_type(op, t);
+  }
+  result.token_class = static_cast<int16_t>(type);
+  result.token_subclass = operand.token_subclass & EXPR_CONST;
+  if (type == T_INTG) result.token_subclass |= operand.token_subclass & EXPR_INT_QUOTIENT;
+  if (has(operand, EXPR_NAME)) note_use(operand);
+  if (has(result, EXPR_CONST) && type == T_INTG) fold_unary(op, operand, result);
+}
+
+// Step 2 of the assignment rule: the table entry and its messages.
+static int assignment_type(const Token& equals, int t, int v) {
+  int type = assign_type_table[t][v];
+  if (t == T_UNDF || v == T_UNDF) return type < 0 ? -type : type;
+  if (type == 0) {
+    emit_error(equals.line_no, equals.col_no, "type mismatch in assignment statement");
+  } else if (type < 0) {
+    emit_warning(equals.line_no, equals.col_no,
+                 "nonstandard type combination in assignment statement");
+    type = -type;
+  } else if (type < v) {
+    // A narrower numeric target: the value's type, then the target's.
+    emit_warning(equals.line_no, equals.col_no, type_name[v]);
+    emit_tail("truncated to");
+    emit_tail(type_name[type]);
+  }
+  return type;
+}
+
+void type_assignment(const Token& target, const Token& equals, const Token& value) {
+  int t = value_type(target), v = value_type(value);
+  int type = 0;
+  if (t > LAST_COMPUTATIONAL_TYPE) {
+    emit_error(target.line_no, target.col_no, "noncomputational primary in expression");
+  } else if (v > LAST_COMPUTATIONAL_TYPE) {
+    emit_error(value.line_no, value.col_no, "noncomputational primary in expression");
+  } else {
+    type = assignment_type(equals, t, v);
+    if (has(value, EXPR_INT_QUOTIENT) && is_real_kind(type))
+      emit_warning(equals.line_no, equals.col_no, "integer quotient expr converted to real");
+  }
+  if (has(value, EXPR_NAME)) note_use(value);
+  note_set(target);
+}
+
+// The flags a variable's entry gives its value.
+static int16_t variable_flags(const LocalEntry* e) {
+  int16_t flags = e->par ? EXPR_CONST : EXPR_LVALUE;
+  if (e->ary) flags |= EXPR_ARRAY;
+  if (e->s || e->com || e->par || e->arg) flags |= EXPR_SET;
+  if (e->asg) flags |= EXPR_ASSIGNED;
+  if (e->ubs) flags |= EXPR_USED_BEFORE_SET;
+  return flags;
+}
+
+void type_name_primary(const Token& name, Token& result) {
+  int slot = name.value.int_val;
+  LocalEntry* e = hashtab[slot].loc;
+  if (e == nullptr) e = ensure_local(name);
+  int16_t flags = EXPR_NAME;
+  if (e->class_ == C_VAR) flags |= variable_flags(e);
+  else if (e->class_ == C_STMTFUN) flags |= EXPR_STMT_FUN;
+  result.value.int_val = static_cast<int16_t>(slot);
+  result.token_class = static_cast<int16_t>(make_type_byte(e->class_, effective_type(e)));
+  result.token_subclass = flags;
+  if (grammar)
+    fprintf(output_stream, "\nprimary %s: class=0x%x subclass=0x%x", slot_name(slot),
+            static_cast<unsigned>(result.token_class), static_cast<unsigned>(result.token_subclass));
+}
+
+void type_func_result(const Token& name, const Token& args, Token& result) {
+  const LocalEntry* e = hashtab[name.value.int_val].loc;
+  int type = T_UNDF;
+  if (e != nullptr && e->int_ && e->info.intrins_info != nullptr) {
+    type = e->info.intrins_info->result_type;
+    if (type == T_GENR) {
+      // A generic takes the type of its first actual argument (the head of the chain).
+      type = args.next_in_list != nullptr ? args.next_in_list->token_class : 0;
+      if (type == T_CPLX && std::strcmp(e->name, "ABS") == 0) type = T_REAL;
+    }
+  } else if (e != nullptr) {
+    type = effective_type(e);
+  }
+  result.token_class = static_cast<int16_t>(type);
+  result.token_subclass = 0;
+}
