@@ -1,0 +1,406 @@
+// Module reports: printed at the end of every module while its local table is still
+// intact, in a fixed order of sections, each under its own switches. Every list of
+// names is gathered from the local table in index order and then sorted by name.
+#include "checks/module_reports.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "parser/stmt_actions.h"
+
+static constexpr int LINE_WIDTH = 78;  // name lists wrap before passing this width
+
+// Storage sizes for the common-block layout check.
+static int storage_size(int type) { return (type >= 0 && type < NUM_TYPES) ? type_size[type] : 0; }
+
+static void add_symbol(SymbolList& list, LocalEntry* entry) {
+  if (list.count < LOCSYMTABSZ) list.sym[list.count++] = entry;
+}
+
+// ---- name lists ----------------------------------------------------------------
+
+void sort_by_name(SymbolList& list) {
+  for (int i = 1; i < list.count; ++i) {
+    LocalEntry* item = list.sym[i];
+    int j = i;
+    for (; j > 0 && std::strcmp(list.sym[j - 1]->name, item->name) > 0; --j)
+      list.sym[j] = list.sym[j - 1];
+    list.sym[j] = item;
+  }
+}
+
+// Keeps the running width of a wrapped list line: writes the line break when the
+// next item would pass the width.
+static void wrap_for_item(int& width, const char* name) {
+  int len = static_cast<int>(std::strlen(name));
+  int item = (len > 10 ? len : 10) + 9;
+  if (width + item > LINE_WIDTH) {
+    fprintf(output_stream, "\n");
+    width = item;
+  } else {
+    width += item;
+  }
+}
+
+static const char* undeclared_mark(const LocalEntry* entry, int& stars) {
+  if (entry->type != T_UNDF) return "";
+  ++stars;
+  return "*";
+}
+
+int print_name_list(const SymbolList& list, bool with_types) {
+  int stars = 0;
+  int width = 0;
+  fprintf(output_stream, "\n");
+  for (int i = 0; i < list.count; ++i) {
+    const LocalEntry* entry = list.sym[i];
+    wrap_for_item(width, entry->name);
+    fprintf(output_stream, "%10s", entry->name);
+    if (!with_types) {
+      fprintf(output_stream, "         ");
+    } else if (entry->int_) {
+      fprintf(output_stream, ": intrns ");
+    } else {
+      const char* mark = undeclared_mark(entry, stars);
+      fprintf(output_stream, ": %4s%1s  ", type_name[effective_type(entry)], mark);
+    }
+  }
+  fprintf(output_stream, "\n");
+  return stars;
+}
+
+int print_variable_table(const SymbolList& list) {
+  int stars = 0;
+  fprintf(output_stream, "\n ");
+  for (int h = 0; h < 4; ++h) fprintf(output_stream, "%5sName Type Dims", "");
+  for (int i = 0; i < list.count; ++i) {
+    const LocalEntry* entry = list.sym[i];
+    fprintf(output_stream, (i % 4 == 0) ? "\n" : " ");
+    const char* mark = undeclared_mark(entry, stars);
+    fprintf(output_stream, "%10s", entry->name);
+    fprintf(output_stream, " %4s%1s", type_name[effective_type(entry)], mark);
+    if (entry->ary) fprintf(output_stream, " %ld", static_cast<long>(array_dims(entry->info.dim_word)));
+    else fprintf(output_stream, "  ");
+  }
+  fprintf(output_stream, "\n");
+  return stars;
+}
+
+// ---- usage lists ---------------------------------------------------------------
+
+static bool qualifies_for_usage(const LocalEntry* e, int u, int s, int ubs) {
+  if (e->com) return false;
+  bool unreferenced = (u == 0 && s == 0 && ubs == 0);
+  bool set_not_used = (u == 0 && s == 1 && ubs == 0);
+  if (e->arg && !unreferenced) return false;
+  if ((e->ent || (e->par && e->from_include)) && set_not_used) return false;
+  return e->u == u && e->s == s && e->ubs == ubs;
+}
+
+void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char* label,
+                      const char* module_name) {
+  int written = 0;
+  bool dummy_seen = false;
+  int width = 0;
+  for (int i = 0; i < list.count; ++i) {
+    const LocalEntry* entry = list.sym[i];
+    if (!qualifies_for_usage(entry, u, s, ubs)) continue;
+    if (written++ == 0) fprintf(output_stream, "\nVariables %s in module %s:\n", label, module_name);
+    wrap_for_item(width, entry->name);
+    if (entry->arg) dummy_seen = true;
+    fprintf(output_stream, "%10s", entry->name);
+    fprintf(output_stream, "%-9s", entry->arg ? "*" : "");
+  }
+  if (dummy_seen) fprintf(output_stream, "\n  * Dummy argument");
+  if (written > 0) fprintf(output_stream, "\n");
+}
+
+// ---- portability of common blocks ----------------------------------------------
+
+static void check_block_layout(const LocalEntry* block) {
+  const CommonList* list = block->info.comlist;
+  if (list == nullptr || list->numvars <= 0 || list->vars == nullptr) return;
+  unsigned line = static_cast<uint16_t>(list->line);
+  const char* module_name = (list->module != nullptr) ? list->module->name : "";
+  bool seen_char = false, seen_other = false;
+  int prev_size = storage_size(type_of_byte(list->vars[0].type));
+  for (int i = 0; i < list->numvars; ++i) {
+    int type = type_of_byte(list->vars[i].type);
+    int size = storage_size(type);
+    if (type == T_CHAR) seen_char = true;
+    else seen_other = true;
+    if (seen_char && seen_other) {
+      fprintf(output_stream, "\nCommon block %s line %u module %s has mixed", block->name, line,
+              module_name);
+      fprintf(output_stream, "\n  character and non-character variables");
+      fprintf(output_stream, " (may not be portable)");
+      return;
+    }
+    if (size > prev_size) {
+      fprintf(output_stream, "\nCommon block %s line %u module %s has long data type",
+              block->name, line, module_name);
+      fprintf(output_stream, "\n  following short data type (may not be portable)");
+      return;
+    }
+    prev_size = size;
+  }
+}
+
+void warn_common_layout(const SymbolList& list) {
+  for (int i = 0; i < list.count; ++i) check_block_layout(list.sym[i]);
+}
+
+// ---- names not unique in six characters ----------------------------------------
+
+// Names that agree in their first six characters share a probe sequence when the
+// hash uses only six, so the search stops at the sequence's first free slot.
+static bool has_six_char_twin(const LocalEntry* entry) {
+  bool is_block = entry->class_ == C_COMMON;
+  uint32_t h = name_hash(entry->name);
+  for (int probes = 0; probes < HASHSZ; ++probes, h = next_probe(h)) {
+    const HashSlot& slot = hashtab[h % HASHSZ];
+    if (slot.name == nullptr) return false;
+    const LocalEntry* other = is_block ? slot.Cloc : slot.loc;
+    if (other == nullptr || other == entry) continue;
+    if (std::strcmp(other->name, entry->name) != 0 && std::strncmp(other->name, entry->name, 6) == 0)
+      return true;
+  }
+  return false;
+}
+
+int collect_six_char_duplicates(SymbolList& list) {
+  list.count = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i)
+    if (has_six_char_twin(&loc_symtab[i])) add_symbol(list, &loc_symtab[i]);
+  return list.count;
+}
+
+// ---- the sections of the report ------------------------------------------------
+
+static void record_high_water_marks() {
+  if (loc_symtab_top > max_loc_symtab) max_loc_symtab = loc_symtab_top;
+  if (loc_str_top > max_loc_strings) max_loc_strings = loc_str_top;
+  if (token_pool_top > max_token_space) max_token_space = token_pool_top;
+  glob_symtab_used = glob_symtab_top;
+  glob_strings_used = STRSPACESZ - glob_str_top;
+}
+
+static void collect_class(SymbolList& list, int cls) {
+  list.count = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i)
+    if (loc_symtab[i].class_ == cls) add_symbol(list, &loc_symtab[i]);
+  sort_by_name(list);
+}
+
+static void print_implicit_note() {
+  fprintf(output_stream, "\n* Variable not declared.");
+  fprintf(output_stream, " Type has been implicitly defined.\n");
+}
+
+// Sections 1 to 5: the header, entry points, subprograms, statement functions and
+// common blocks. Returns the number of "*" marks printed.
+static int report_header_sections(const LocalEntry* self, bool is_function) {
+  int stars = 0;
+  SymbolList names;
+  if (symtab) {
+    fprintf(output_stream, "\n\nModule %s:", self->name);
+    if (is_function) fprintf(output_stream, " func:");
+    fprintf(output_stream, " %4s", type_name[effective_type(self)]);
+    if (self->type == T_UNDF) {
+      fprintf(output_stream, "*");
+      ++stars;
+    }
+    fprintf(output_stream, "\n");
+    names.count = 0;
+    for (uint32_t i = 0; i < loc_symtab_top; ++i)
+      if (loc_symtab[i].ent) add_symbol(names, &loc_symtab[i]);
+    sort_by_name(names);
+    if (names.count > 1) {
+      fprintf(output_stream, "\nEntry Points\n");
+      print_name_list(names, false);
+    }
+    collect_class(names, C_SUBPROG);
+    if (names.count > 0) {
+      fprintf(output_stream, "\nExternal subprograms referenced:\n");
+      stars += print_name_list(names, true);
+    }
+    collect_class(names, C_STMTFUN);
+    if (names.count > 0) {
+      fprintf(output_stream, "\nStatement functions defined:\n");
+      stars += print_name_list(names, true);
+    }
+  }
+  if (symtab || portability) {
+    collect_class(names, C_COMMON);
+    if (symtab && names.count > 0) {
+      fprintf(output_stream, "\nCommon blocks referenced:\n");
+      print_name_list(names, false);
+    }
+    if (portability) warn_common_layout(names);
+  }
+  return stars;
+}
+
+// Section 6: the variables table and the usage lists.
+static void report_variables(const char* module_name, bool is_function, int stars) {
+  SymbolList vars;
+  vars.count = 0;
+  int modified_args = 0, modified_common = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i) {
+    LocalEntry* e = &loc_symtab[i];
+    if (e->class_ != C_VAR || (e->ent && !is_function)) continue;
+    add_symbol(vars, e);
+    if (e->arg && e->s) ++modified_args;
+    if (e->com && e->s) ++modified_common;
+  }
+  sort_by_name(vars);
+  if (symtab) {
+    if (vars.count > 0) {
+      fprintf(output_stream, "\nVariables:\n ");
+      stars += print_variable_table(vars);
+    }
+    if (stars > 0) print_implicit_note();
+  }
+  if (usage) {
+    if (symtab || list) fprintf(output_stream, "\n");
+    print_usage_list(vars, 0, 0, 0, "declared but never referenced", module_name);
+    print_usage_list(vars, 0, 1, 0, "set but never used", module_name);
+    print_usage_list(vars, 1, 0, 1, "used before set", module_name);
+    print_usage_list(vars, 1, 1, 1, "may be used before set", module_name);
+    if (is_function && novice <= 4) {
+      if (modified_args != 0)
+        fprintf(output_stream, "\nFunction %s modifies some of its arguments", module_name);
+      if (modified_common != 0)
+        fprintf(output_stream, "\nFunction %s modifies some common variables", module_name);
+    }
+  }
+  if (symtab || list) fprintf(output_stream, "\n");
+}
+
+// Prints a heading and the names of a non-empty list without types.
+static void print_titled_names(SymbolList& names, const char* heading, const char* module_name) {
+  if (names.count == 0) return;
+  sort_by_name(names);
+  fprintf(output_stream, heading, module_name);
+  print_name_list(names, false);
+}
+
+// Section 7: names never given a type. Intrinsics have their own types, and a name
+// only declared or passed as external needs none.
+static void report_undeclared(const char* module_name) {
+  SymbolList names;
+  names.count = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i) {
+    LocalEntry* e = &loc_symtab[i];
+    if (e->type != T_UNDF || e->int_ || (e->ext && !e->invf)) continue;
+    add_symbol(names, e);
+  }
+  print_titled_names(names, "\nIdentifiers of undeclared type in module %s:", module_name);
+}
+
+static bool has_nonstandard_char(const char* name) {
+  if (name[0] == '%') return false;  // the checker's own names for main and blank common
+  for (const char* c = name; *c != '\0'; ++c) {
+    bool letter = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z');
+    if (!letter && !(*c >= '0' && *c <= '9')) return true;
+  }
+  return false;
+}
+
+// Sections 8 and 9: names that a standard compiler need not accept.
+static void report_nonstandard_names(const char* module_name) {
+  SymbolList names;
+  names.count = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i)
+    if (std::strlen(loc_symtab[i].name) > 6) add_symbol(names, &loc_symtab[i]);
+  if (names.count > 0) ++warning_count;
+  print_titled_names(names, "\nNames longer than 6 chars in module %s (nonstandard):", module_name);
+  names.count = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i)
+    if (has_nonstandard_char(loc_symtab[i].name)) add_symbol(names, &loc_symtab[i]);
+  if (names.count > 0) ++warning_count;
+  print_titled_names(names, "\nNames containing nonstandard characters in module %s:", module_name);
+}
+
+// Section 11: dummy arguments used like functions, most likely arrays whose
+// DIMENSION was forgotten.
+static void report_possible_arrays(const char* module_name) {
+  SymbolList names;
+  names.count = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i) {
+    LocalEntry* e = &loc_symtab[i];
+    if (e->arg && e->ext && e->type != T_SUBR && !e->dex) add_symbol(names, e);
+  }
+  if (names.count == 0) return;
+  sort_by_name(names);
+  fprintf(output_stream, "\nWarning in module %s: possibly undeclared array%s:", module_name,
+          names.count == 1 ? "" : "s");
+  print_name_list(names, false);
+  ++warning_count;
+}
+
+// True when entry is the member of its equivalence ring that comes first in the table.
+static bool first_of_ring(const LocalEntry* entry) {
+  for (const LocalEntry* m = entry->equiv_next; m != entry && m != nullptr; m = m->equiv_next)
+    if (m < entry) return false;
+  return true;
+}
+
+static bool ring_mixes_types(const LocalEntry* first, SymbolList& members) {
+  members.count = 0;
+  bool mixed = false;
+  const LocalEntry* m = first;
+  do {
+    add_symbol(members, const_cast<LocalEntry*>(m));
+    const LocalEntry* next = m->equiv_next;
+    if (next != first && effective_type(next) != effective_type(m)) mixed = true;
+    m = next;
+  } while (m != first && m != nullptr && members.count < LOCSYMTABSZ);
+  return mixed;
+}
+
+// Section 12: equivalence rings whose members differ in type.
+static void report_mixed_equivalences(const char* module_name) {
+  SymbolList members;
+  int rings = 0, stars = 0;
+  for (uint32_t i = 0; i < loc_symtab_top; ++i) {
+    const LocalEntry* e = &loc_symtab[i];
+    if (e->equiv_next == e || e->equiv_next == nullptr || !first_of_ring(e)) continue;
+    if (!ring_mixes_types(e, members)) continue;
+    if (rings++ == 0) {
+      fprintf(output_stream, "\nMixed types equivalenced in module %s", module_name);
+      fprintf(output_stream, " (not portable):");
+    } else {
+      fprintf(output_stream, " and");
+    }
+    sort_by_name(members);
+    stars += print_name_list(members, true);
+  }
+  if (stars > 0) print_implicit_note();
+}
+
+void report_module(int module) {
+  record_high_water_marks();
+  if (module < 0 || module >= HASHSZ || hashtab[module].loc == nullptr) return;
+  const LocalEntry* self = hashtab[module].loc;
+  const char* module_name = self->name;
+  int type = effective_type(self);
+  bool is_function = type != T_SUBR && type != T_COMM && type != T_PROG && type != T_DATA;
+
+  int stars = report_header_sections(self, is_function);
+  if (symtab || usage) report_variables(module_name, is_function, stars);
+  if (declare || implicit_none) report_undeclared(module_name);
+  if (f77) report_nonstandard_names(module_name);
+  if (sixchar) {
+    SymbolList names;
+    collect_six_char_duplicates(names);
+    print_titled_names(names,
+                       "\nIdentifiers which are not unique in first six chars in module %s:",
+                       module_name);
+  }
+  if (novice <= 2) report_possible_arrays(module_name);
+  if (portability) report_mixed_equivalences(module_name);
+}
