@@ -27,6 +27,9 @@ extern int stmt_head;    // code of the word last decided at statement start
 
 // Builds keyword_hash once at start-up; a clash of two keywords is fatal.
 void init_keyword_hash();
+// Fills slots (KEYHASHSZ of them) with the row numbers of rows in table order; a
+// slot wanted by two rows is fatal. init_keyword_hash applies it to keyword_table.
+void fill_keyword_hash(const KeywordEntry* rows, int count, int16_t* slots);
 // Slot of word in keyword_hash (plain_hash modulo the slot count).
 int keyword_slot(const char* word);
 // Called with the upper-case word just scanned and curr_char after it: returns the

@@ -1,0 +1,145 @@
+// Keyword recognition: the keyword table, its hash, and the context rules that
+// decide whether a scanned word is a keyword at this point of the statement.
+#include "lexer/keywords.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "lexer/tokenizer.h"
+#include "parser/terminals.h"
+#include "symtab/symtab.h"
+
+// ---- keyword recognition state ----
+int16_t keyword_hash[KEYHASHSZ];  // row of keyword_table per slot, -1 when empty
+int initialflag = 1;              // the next word starts a statement
+int stmt_head = 0;                // code of the word last decided at statement start
+
+// The context values are octal: 01 start of statement, 02 not before "(" or "=",
+// 020 head complete, 040 type name; 04 and 010 show only in the trace.
+// name             code              context
+const KeywordEntry keyword_table[NUM_KEYWORDS] = {
+    /*  0 */ {"ASSIGN", tok_ASSIGN, 023},
+    {"ACCEPT", tok_ACCEPT, 021},
+    {"BACKSPACE", tok_BACKSPACE, 021},
+    {"BLOCK", tok_BLOCK, 013},
+    {"CALL", tok_CALL, 023},
+    /*  5 */ {"CHARACTER", tok_CHARACTER, 071},
+    {"CLOSE", tok_CLOSE, 025},
+    {"COMMON", tok_COMMON, 033},
+    {"COMPLEX", tok_COMPLEX, 071},
+    {"CONTINUE", tok_CONTINUE, 023},
+    /* 10 */ {"DATA", tok_DATA, 031},
+    {"DIMENSION", tok_DIMENSION, 033},
+    {"DO", tok_DO, 013},
+    {"DOUBLE", tok_DOUBLE, 013},
+    {"DOWHILE", tok_DOWHILE, 031},
+    /* 15 */ {"ELSE", tok_ELSE, 013},
+    {"ELSEIF", tok_ELSEIF, 031},
+    {"END", tok_END, 013},
+    {"ENDDO", tok_ENDDO, 033},
+    {"ENDFILE", tok_ENDFILE, 021},
+    /* 20 */ {"ENDIF", tok_ENDIF, 033},
+    {"ENTRY", tok_ENTRY, 033},
+    {"EQUIVALENCE", tok_EQUIVALENCE, 035},
+    {"EXTERNAL", tok_EXTERNAL, 033},
+    {"FORMAT", tok_FORMAT, 035},
+    /* 25 */ {"FUNCTION", tok_FUNCTION, 032},
+    {"GOTO", tok_GOTO, 021},
+    {"GO", tok_GO, 03},
+    {"IF", tok_IF, 031},
+    {"IMPLICIT", tok_IMPLICIT, 013},
+    /* 30 */ {"INCLUDE", tok_INCLUDE, 033},
+    {"INQUIRE", tok_INQUIRE, 021},
+    {"INTEGER", tok_INTEGER, 071},
+    {"INTRINSIC", tok_INTRINSIC, 033},
+    {"LOGICAL", tok_LOGICAL, 071},
+    /* 35 */ {"OPEN", tok_OPEN, 025},
+    {"PARAMETER", tok_PARAMETER, 035},
+    {"PAUSE", tok_PAUSE, 023},
+    {"PRECISION", tok_PRECISION, 071},
+    {"PRINT", tok_PRINT, 021},
+    /* 40 */ {"PROGRAM", tok_PROGRAM, 033},
+    {"READ", tok_READ, 021},
+    {"REAL", tok_REAL, 071},
+    {"RETURN", tok_RETURN, 021},
+    {"REWIND", tok_REWIND, 021},
+    /* 45 */ {"SAVE", tok_SAVE, 033},
+    {"STOP", tok_STOP, 023},
+    {"SUBROUTINE", tok_SUBROUTINE, 033},
+    {"TO", tok_TO, 030},
+    {"THEN", tok_THEN, 023},
+    /* 50 */ {"TYPE", tok_TYPE, 021},
+    {"WHILE", tok_WHILE, 031},
+    {"WRITE", tok_WRITE, 025},
+};
+static_assert(sizeof(keyword_table) / sizeof(keyword_table[0]) == 53,
+              "the keyword table holds 53 keywords");
+
+int keyword_slot(const char* word) { return static_cast<int>(plain_hash(word) % KEYHASHSZ); }
+
+void fill_keyword_hash(const KeywordEntry* rows, int count, int16_t* slots) {
+  for (int s = 0; s < KEYHASHSZ; s++) slots[s] = -1;
+  for (int row = 0; row < count; row++) {
+    int s = keyword_slot(rows[row].name);
+    if (slots[s] >= 0)
+      fatal("Oops-- Keyword hash clash at %s, %s\n", rows[row].name, rows[slots[s]].name);
+    slots[s] = static_cast<int16_t>(row);
+  }
+}
+
+void init_keyword_hash() { fill_keyword_hash(keyword_table, NUM_KEYWORDS, keyword_hash); }
+
+static bool is_white(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The row of word in the keyword table, or -1 when the word is not a table name.
+static int keyword_row(const char* word) {
+  int row = keyword_hash[keyword_slot(word)];
+  if (row < 0 || std::strcmp(keyword_table[row].name, word) != 0) return -1;
+  return row;
+}
+
+// Whether the table word of row is a keyword here, curr_char being the next
+// significant character. The tests run in a fixed order; the first that applies wins.
+static bool keyword_in_context(const KeywordEntry& kw) {
+  bool paren_or_eq = curr_char == '(' || curr_char == '=';
+  if (!initialflag && (kw.context & CTX_START)) return false;
+  if ((kw.context & CTX_START) && (kw.context & CTX_NO_PAREN_EQ)) return !paren_or_eq;
+  if (kw.context & CTX_TYPE) {
+    if (kw.code == tok_PRECISION) return last_token_class == tok_DOUBLE;
+    return in_implicit || !paren_or_eq;
+  }
+  if (kw.code == tok_FUNCTION) return is_letter(curr_char);
+  if (kw.code == tok_TO) return last_token_class == tok_GO || is_letter(curr_char);
+  if (kw.context & CTX_START) return curr_char != '=';
+  return true;
+}
+
+int keyword_lookup(const char* word) {
+  int row = keyword_row(word);
+  bool keyword = false;
+  if (row >= 0) {
+    const KeywordEntry& kw = keyword_table[row];
+    while (is_white(curr_char)) advance_char();
+    if (tokens) {
+      fprintf(output_stream, "\nkeyword %s: initialflag=%d ", kw.name, initialflag);
+      fprintf(output_stream, "context=%o, next char=%c %o", static_cast<unsigned>(kw.context),
+              curr_char, static_cast<unsigned>(curr_char));
+    }
+    keyword = keyword_in_context(kw);
+  }
+  if (initialflag) stmt_head = keyword ? keyword_table[row].code : int{tok_identifier};
+  if (!keyword) {
+    initialflag = 0;
+    return 0;
+  }
+  if (keyword_table[row].context & CTX_HEAD_DONE) initialflag = 0;
+  return keyword_table[row].code;
+}

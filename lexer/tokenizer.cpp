@@ -1,0 +1,507 @@
+// The tokenizer: scans labels, words, numbers, strings, Hollerith constants, dotted
+// operators, edit descriptors, IMPLICIT letters and punctuation from the reader's
+// character stream, and prints the token trace under the tokens switch.
+#include "lexer/tokenizer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/keywords.h"
+#include "lexer/reader.h"
+#include "parser/engine.h"
+#include "parser/terminals.h"
+#include "symtab/symtab.h"
+
+// ---- flags shared with the parser ----
+int in_format = 0;               // inside a FORMAT statement
+int complex_ok = 0;              // a complex constant may begin at the next "("
+int label_expected = 0;          // the next number is read as a label or length
+int implicit_letters = 0;        // letters come one at a time (IMPLICIT letter list)
+int in_implicit = 0;             // inside an IMPLICIT statement
+int last_token_class = EOS;      // token_class of the token returned before
+
+constexpr int WORD_BUF = MAXIDSIZE + 1;          // a word and its terminator
+constexpr int DOTTED_KEEP = 7;                   // letters kept of a dotted word
+constexpr int STRING_BUF = MAX_STRING_LEN + 2;   // a string, its terminator and a spare
+
+// ---- character classes ----
+// White space for every test of the tokenizer: blank, tab, CR, LF, VT, FF.
+static bool is_white(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+static bool is_digit(int c) { return c >= '0' && c <= '9'; }
+static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+static int to_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+
+// legal_chars: the characters a token may start with (white space, EOS and end of
+// input aside). Everything else, bytes of 128 and more included, is illegal.
+static bool is_legal_char(int c) {
+  if (is_digit(c) || is_letter(c)) return true;
+  return c != 0 && std::strchr(" $'()*+,-./:=_", c) != nullptr;
+}
+
+static void skip_white() {
+  while (is_white(curr_char)) advance_char();
+}
+
+// ---- dotted operators and logical constants ----
+struct DottedOp {
+  const char* text;
+  int16_t token_class;
+  int16_t token_subclass;
+};
+
+// text      token              subclass      (searched in this order)
+static const DottedOp dotted_ops[] = {
+    {"FALSE", tok_logical_const, 0},
+    {"TRUE", tok_logical_const, 1},
+    {"EQ", tok_relational, 0},
+    {"NE", tok_relational, 1},
+    {"LE", tok_relational, 2},
+    {"LT", tok_relational, 3},
+    {"GE", tok_relational, 4},
+    /* 7 */ {"GT", tok_relational, 5},
+    {"AND", tok_AND, 0},
+    {"OR", tok_OR, 0},
+    {"EQV", tok_EQV, 0},
+    {"NEQV", tok_NEQV, 0},
+    {"NOT", tok_NOT, 0},
+};
+static_assert(sizeof(dotted_ops) / sizeof(dotted_ops[0]) == 13, "13 dotted words");
+
+// ---- look-ahead in the text of the newest line ----
+// The "%c" trace of see_a_number: each character looked at, once.
+static int see_shown = -1;
+static int see_char(const char* text, int i) {
+  if (debug && i > see_shown && text[i] != '\0') {
+    fprintf(stdout, "%c", text[i]);
+    see_shown = i;
+  }
+  return static_cast<unsigned char>(text[i]);
+}
+
+static int see_skip_white(const char* text, int i) {
+  while (is_white(see_char(text, i))) i++;
+  return i;
+}
+
+// A run of digits, white space allowed after each; counts the digits into seen.
+static int see_digits(const char* text, int i, int& seen) {
+  while (is_digit(see_char(text, i))) {
+    seen++;
+    i = see_skip_white(text, i + 1);
+  }
+  return i;
+}
+
+// Recognises [sign] digits [. digits] [exponent] with Fortran's insignificant
+// blanks (none inside the exponent).
+int see_a_number(const char* text, int start) {
+  if (debug) fprintf(output_stream, "\nsee_a_number: ");
+  see_shown = start - 1;
+  int seen = 0;
+  int i = see_skip_white(text, start);
+  if (see_char(text, i) == '+' || see_char(text, i) == '-') i = see_skip_white(text, i + 1);
+  i = see_digits(text, i, seen);
+  if (see_char(text, i) == '.') i = see_digits(text, see_skip_white(text, i + 1), seen);
+  if (seen == 0) return -1;
+  int c = to_upper(see_char(text, i));
+  if (c != 'E' && c != 'D') return i;
+  i++;
+  if (see_char(text, i) == '+' || see_char(text, i) == '-') i++;
+  if (!is_digit(see_char(text, i))) return -1;
+  while (is_digit(see_char(text, i))) i++;
+  return i;
+}
+
+// (a, b) with two numbers: is a complex constant starting at the "(" in curr_char?
+static bool complex_follows(const char* text, int pos) {
+  int i = see_a_number(text, pos);
+  if (i < 0) return false;
+  i = see_skip_white(text, i);
+  if (text[i] != ',') return false;
+  i = see_a_number(text, i + 1);
+  if (i < 0) return false;
+  i = see_skip_white(text, i);
+  return text[i] == ')';
+}
+
+// Does the "." in curr_char begin a dotted operator (1.EQ.2) rather than a fraction
+// (1.E5, 1.D0, 1.5)?
+static bool relational_follows(const char* text, int pos) {
+  int c = to_upper(static_cast<unsigned char>(text[pos]));
+  if (!is_letter(c) || c == 'D') return false;
+  if (c != 'E') return true;
+  return to_upper(static_cast<unsigned char>(text[pos + 1])) == 'Q';
+}
+
+bool lookahead_is(int kind) {
+  if (linebreak && curr_line != next_line) return false;
+  int pos = peek_index;
+  const char* text = line_buf;
+  // peek_char may be a mark of the reader (EOS, end of file, line feed) rather than
+  // a character of the text; no number or operator starts there.
+  if (pos < 0 || peek_char <= 0 || peek_char == EOS ||
+      static_cast<unsigned char>(text[pos]) != peek_char)
+    return false;
+  if (kind == tok_relational) return relational_follows(text, pos);
+  return complex_follows(text, pos);
+}
+
+// ---- the token being scanned ----
+static Token tok;
+
+static void trace_number(const Token& t) {
+  if (!tokens) return;
+  if (t.token_class == tok_integer_const)
+    fprintf(output_stream, "\nInteger const:\t\t%d", t.value.int_val);
+  else if (t.token_class == tok_real_const)
+    fprintf(output_stream, "\nReal const:\t\t%g", t.value.dbl_val);
+  else if (t.token_class == tok_double_const)
+    fprintf(output_stream, "\nDouble const:\t\t%lg", t.value.dbl_val);
+}
+
+static void trace_illegal() {
+  if (tokens) fprintf(output_stream, "\nILLEGAL TOKEN");
+}
+
+// label: digits in columns 1-5; a blank between digits starts another label.
+static void scan_label() {
+  int16_t value = 0;
+  while (is_digit(curr_char) && curr_col < 6) {
+    value = static_cast<int16_t>(value * 10 + (curr_char - '0'));
+    advance_char();
+  }
+  tok.token_class = tok_label;
+  tok.token_subclass = value;
+  if (tokens) fprintf(output_stream, "\nLabel:\t\t\t%d", tok.token_subclass);
+}
+
+// letter: one letter of an IMPLICIT letter list.
+static void scan_letter() {
+  tok.token_class = tok_letter;
+  tok.token_subclass = static_cast<int16_t>(to_upper(curr_char));
+  advance_char();
+  if (tokens) fprintf(output_stream, "\nLetter:\t\t\t%c", tok.token_subclass);
+}
+
+// Hollerith: nH followed by n characters; continuation line feeds do not count.
+static void scan_hollerith(Token& t, long count) {
+  initialflag = 0;
+  in_string = true;
+  while (count > 0 && curr_char != EOS && curr_char != -1) {
+    if (curr_char != '\n') count--;
+    advance_char();
+  }
+  in_string = false;
+  t.token_class = tok_hollerith;
+  t.value.ptr_val = "Not stored";
+  if (tokens) fprintf(output_stream, "\nHollerith:\t\t%s", t.value.ptr_val);
+}
+
+// The low 16 bits of a non-negative whole number held exactly in a double.
+static int16_t low_16_bits(double whole) {
+  return static_cast<int16_t>(static_cast<uint16_t>(std::fmod(whole, 65536.0)));
+}
+
+// The exponent digits after E or D: [sign] digits, no blanks; 0 when malformed.
+static int scan_exponent() {
+  int sign = 1;
+  if (curr_char == '+' || curr_char == '-') {
+    if (curr_char == '-') sign = -1;
+    advance_char();
+  }
+  if (!is_digit(curr_char)) {
+    yyerror("Badly formed real constant");
+    return 0;
+  }
+  int exponent = 0;
+  while (is_digit(curr_char)) {
+    if (exponent < 100000) exponent = exponent * 10 + (curr_char - '0');
+    advance_char();
+  }
+  return sign * exponent;
+}
+
+// number: digits [. digits] [E|D exponent], blanks insignificant outside the
+// exponent; nH starts a Hollerith constant; in label mode only the integer part.
+static void scan_number_into(Token& t) {
+  initialflag = 0;
+  double mantissa = 0.0;  // all digits, integer part and fraction, as one number
+  int digits = 0, fraction_digits = 0;
+  while (is_digit(curr_char)) {
+    mantissa = mantissa * 10.0 + (curr_char - '0');
+    digits++;
+    advance_char();
+    skip_white();
+  }
+  t.token_class = tok_integer_const;
+  if (label_expected) {
+    if (digits == 0) {
+      yyerror("integer expected");
+      advance_char();
+    }
+    t.value.int_val = low_16_bits(mantissa);
+    trace_number(t);
+    return;
+  }
+  if (to_upper(curr_char) == 'H') {
+    advance_char();
+    if (mantissa == 0.0) {
+      yyerror("Zero-length hollerith constant");
+      t.token_class = tok_illegal;
+      trace_illegal();
+      return;
+    }
+    scan_hollerith(t, mantissa > 1e9 ? 1000000000L : static_cast<long>(mantissa));
+    return;
+  }
+  double whole = mantissa;
+  if (curr_char == '.' && !lookahead_is(tok_relational)) {
+    t.token_class = tok_real_const;
+    advance_char();
+    skip_white();
+    while (is_digit(curr_char)) {
+      mantissa = mantissa * 10.0 + (curr_char - '0');
+      fraction_digits++;
+      advance_char();
+      skip_white();
+    }
+  }
+  int exponent = 0;
+  int letter = to_upper(curr_char);
+  if ((letter == 'E' || letter == 'D') && !(t.token_class == tok_integer_const && in_format)) {
+    t.token_class = letter == 'E' ? tok_real_const : tok_double_const;
+    advance_char();
+    exponent = scan_exponent();
+  }
+  if (t.token_class == tok_integer_const)
+    t.value.int_val = low_16_bits(whole);
+  else
+    t.value.dbl_val = tokens ? mantissa * std::pow(10.0, exponent - fraction_digits) : 0.0;
+  trace_number(t);
+}
+
+// word: letters, digits and "_", at most 31 kept; an edit descriptor such as F10.2
+// inside FORMAT; otherwise a keyword or an identifier.
+static void scan_word() {
+  char text[WORD_BUF];
+  int n = 0;
+  while (is_letter(curr_char) || is_digit(curr_char) || curr_char == '_') {
+    if (n < MAXIDSIZE) text[n++] = static_cast<char>(to_upper(curr_char));
+    advance_char();
+  }
+  if (in_format && curr_char == '.' && is_digit(peek_char)) {
+    do {
+      if (n < MAXIDSIZE) text[n++] = static_cast<char>(curr_char);
+      advance_char();
+    } while (is_digit(curr_char));
+    text[n] = '\0';
+    tok.token_class = tok_edit_descriptor;
+    if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", text);
+    return;
+  }
+  text[n] = '\0';
+  int code = keyword_lookup(text);
+  if (code != 0) {
+    tok.token_class = static_cast<int16_t>(code);
+    if (tokens) fprintf(output_stream, "\nKeyword:\t\ttok_%s", text);
+    return;
+  }
+  tok.token_class = tok_identifier;
+  tok.value.int_val = static_cast<int16_t>(slot_for_name(text));
+  if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", text);
+}
+
+// string: 'text' with '' standing for one quote; at most 200 characters kept.
+static void scan_string() {
+  char text[STRING_BUF];
+  int n = 0;
+  initialflag = 0;
+  in_string = true;
+  advance_char();
+  for (;;) {
+    while (curr_char == '\n') advance_char();
+    if (curr_char == EOS || curr_char == -1) {
+      yyerror("Closing quote missing from string");
+      break;
+    }
+    if (curr_char == '\'') {
+      advance_char();
+      while (curr_char == '\n') advance_char();
+      if (curr_char != '\'') break;
+    }
+    if (n < MAX_STRING_LEN) text[n++] = static_cast<char>(curr_char);
+    advance_char();
+  }
+  in_string = false;
+  text[n] = '\0';
+  tok.token_class = tok_string;
+  char* copy = static_cast<char*>(std::malloc(static_cast<size_t>(n) + 1));
+  if (copy == nullptr)
+    fprintf(stderr, "Out of space at line %u\n", static_cast<unsigned>(curr_line));
+  else
+    std::memcpy(copy, text, static_cast<size_t>(n) + 1);
+  tok.value.ptr_val = copy;
+  if (n == 0) emit_warning(curr_line, curr_col, "Zero-length string not allowed\n");
+  if (tokens) fprintf(output_stream, "\nString:\t\t\t%s", copy != nullptr ? copy : "");
+}
+
+// dotted word: .letters. looked up among the operators and logical constants.
+static void scan_dotted() {
+  char text[DOTTED_KEEP + 1];
+  int n = 0;
+  initialflag = 0;
+  advance_char();
+  while (is_letter(curr_char)) {
+    if (n < DOTTED_KEEP) text[n++] = static_cast<char>(to_upper(curr_char));
+    advance_char();
+  }
+  text[n] = '\0';
+  if (curr_char == '.')
+    advance_char();
+  else
+    yyerror("Badly formed logical/relational operator or constant");
+  for (const DottedOp& op : dotted_ops) {
+    if (std::strcmp(op.text, text) == 0) {
+      tok.token_class = op.token_class;
+      tok.token_subclass = op.token_subclass;
+      tok.value.ptr_val = op.text;
+      if (tokens) fprintf(output_stream, "\nDotted keyword:\t\t%s", op.text);
+      return;
+    }
+  }
+  yyerror("Unknown logical/relational operator or constant");
+  tok.token_class = tok_illegal;
+  trace_illegal();
+}
+
+// An optional sign before a part of a complex constant: -1 for "-", else 1.
+static int scan_complex_sign() {
+  int sign = 1;
+  if (curr_char == '+' || curr_char == '-') {
+    if (curr_char == '-') sign = -1;
+    advance_char();
+    skip_white();
+  }
+  if (tokens && sign < 0) fprintf(output_stream, " -");
+  return sign;
+}
+
+// complex constant: ( [sign] number , [sign] number ), found by look-ahead first.
+static void scan_complex() {
+  initialflag = 0;
+  advance_char();
+  skip_white();
+  if (tokens) fprintf(output_stream, "\nComplex const:(");
+  int sign = scan_complex_sign();
+  uint16_t line = tok.line_no;
+  uint8_t col = tok.col_no;
+  scan_number_into(tok);
+  double real = tok.token_class == tok_integer_const ? tok.value.int_val : tok.value.dbl_val;
+  tok.value.dbl_val = real * sign;
+  tok.token_class = tok_complex_const;
+  tok.line_no = line;
+  tok.col_no = col;
+  skip_white();
+  advance_char();
+  skip_white();
+  if (tokens) fprintf(output_stream, "\n,");
+  scan_complex_sign();
+  Token imaginary = tok;
+  scan_number_into(imaginary);
+  skip_white();
+  advance_char();
+  if (tokens) fprintf(output_stream, "\n)");
+}
+
+// punctuation: ** and //, a complex constant at "(", any other single character,
+// and the end of statement.
+static void scan_punctuation() {
+  initialflag = 0;
+  if ((curr_char == '*' || curr_char == '/') && peek_char == curr_char) {
+    bool star = curr_char == '*';
+    tok.token_class = star ? tok_exponent : tok_concatenate;
+    advance_char();
+    advance_char();
+    if (tokens) fprintf(output_stream, star ? "\nPunctuation:\t\t**" : "\nPunctuation:\t\t//");
+    return;
+  }
+  if (curr_char == '(' && complex_ok && last_token_class != tok_identifier &&
+      lookahead_is(tok_complex_const)) {
+    scan_complex();
+    return;
+  }
+  tok.token_class = static_cast<int16_t>(curr_char);
+  if (tokens) {
+    if (curr_char == EOS)
+      fprintf(output_stream, "\n\t\t\tEOS");
+    else
+      fprintf(output_stream, "\nPunctuation:\t\t%c", curr_char);
+  }
+  advance_char();
+}
+
+// Skips white space and illegal characters; a letter or other non-digit in the
+// label field is illegal too.
+static void skip_to_token() {
+  for (;;) {
+    skip_white();
+    if (curr_char == EOS || curr_char == -1) return;
+    bool in_label_field = curr_col >= 1 && curr_col <= 5;
+    if (is_legal_char(curr_char) && !(in_label_field && !is_digit(curr_char))) return;
+    yyerror("Illegal character");
+    advance_char();
+  }
+}
+
+static void dispatch_token() {
+  int c = curr_char;
+  if (is_digit(c) && curr_col >= 1 && curr_col <= 5)
+    scan_label();
+  else if (is_digit(c))
+    scan_number_into(tok);
+  else if (is_letter(c))
+    implicit_letters ? scan_letter() : scan_word();
+  else if (c == '\'')
+    scan_string();
+  else if (c == '.' && is_digit(peek_char))
+    scan_number_into(tok);
+  else if (c == '.' && is_letter(peek_char))
+    scan_dotted();
+  else if (c == '_')
+    scan_word();
+  else
+    scan_punctuation();
+}
+
+int yylex() {
+  // The whole value is cleared, so that no pointer of an earlier token survives in
+  // a token whose value is 0.
+  std::memset(&tok.value, 0, sizeof tok.value);
+  tok.token_subclass = 0;
+  if (curr_char != -1) skip_to_token();
+  tok.line_no = static_cast<uint16_t>(curr_line);
+  tok.col_no = static_cast<uint8_t>(curr_col);
+  if (curr_char == -1)
+    tok.token_class = -1;
+  else
+    dispatch_token();
+  if (tok.token_class == EOS) {
+    implicit_letters = 0;
+    in_implicit = 0;
+  }
+  last_token_class = tok.token_class;
+  yylval = tok;
+  return tok.token_class;
+}
+
+void make_name_token(Token& token, const char* name) {
+  token.token_class = tok_identifier;
+  token.value.int_val = static_cast<int16_t>(slot_for_fixed_name(name));
+}
