@@ -11,6 +11,7 @@
 #include "parser/terminals.h"
 #include "symtab/declarations.h"
 #include "symtab/symtab.h"
+#include "typing/typing.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ static void note_io_value(const IoKeyword* row, const Token& value, uint16_t mas
     used = false;
     set = true;
   }
-  bool bare_name = (value.token_subclass & 0x001) != 0;
+  bool bare_name = (value.token_subclass & EXPR_NAME) != 0;
   if (used && bare_name) note_use(value);
   if (set) {
     if (bare_name)
@@ -133,7 +134,7 @@ void check_io_item(const Token& keyword_token, const Token& value_token, int stm
   const IoKeyword* row = lookup_io_keyword(name);
   if (row->flags & IO_UNRECOGNISED) warn_unrecognised(keyword_token, name);
   // An integer literal where a label is accepted is the label.
-  if ((row->arg_types & V_LABL) && vbit == V_INTG && (value_token.token_subclass & 0x008))
+  if ((row->arg_types & V_LABL) && vbit == V_INTG && (value_token.token_subclass & EXPR_LITERAL))
     vbit = V_LABL;
   if ((row->allowed_in & mask) == 0)
     emit_error(keyword_token.line_no, keyword_token.col_no, "keyword illegal in this context");

@@ -1,0 +1,162 @@
+// The intrinsic function table, its hash index, and the argument checks of a
+// reference (messages captured from the output stream).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "symtab/intrinsics.h"
+
+namespace {
+
+TEST(IntrinsicTable, NamesAreUniqueUpperCaseAndRowsAreWellFormed) {
+  std::set<std::string> seen;
+  for (int row = 0; row < NUM_INTRINSICS; row++) {
+    const IntrinsicEntry& e = intrinsic_table[row];
+    EXPECT_TRUE(seen.insert(e.name).second) << "duplicate " << e.name;
+    for (const char* p = e.name; *p; p++)
+      EXPECT_TRUE((*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) << e.name;
+    EXPECT_TRUE(e.num_args > 0 || e.num_args == I_ONE_OR_TWO || e.num_args == I_TWO_OR_MORE)
+        << e.name;
+    EXPECT_NE(e.arg_types, 0) << e.name;
+    EXPECT_EQ(e.arg_types & ~((1u << T_INTG) | (1u << T_REAL) | (1u << T_DBLE) |
+                              (1u << T_CPLX) | (1u << T_CHAR)),
+              0u)
+        << e.name << ": arguments are numeric or character";
+    EXPECT_TRUE(e.result_type == T_GENR || (e.result_type >= T_INTG && e.result_type <= T_CHAR))
+        << e.name;
+  }
+}
+
+// A few rows whose shape matters to the checks elsewhere.
+TEST(IntrinsicTable, SelectedRows) {
+  struct Want {
+    int row;
+    const char* name;
+    int num_args;
+    unsigned arg_types;
+    int result;
+  } const wants[] = {
+      {0, "INT", 1, 0x1E, T_INTG},     {7, "CMPLX", -1, 0x1E, T_CPLX},
+      {9, "CHAR", 1, 0x02, T_CHAR},    {16, "ABS", 1, 0x1E, T_GENR},
+      {30, "MAX", -2, 0x0E, T_GENR},   {43, "INDEX", 2, 0x40, T_INTG},
+      {46, "SQRT", 1, 0x1C, T_GENR},   {73, "ATAN2", 2, 0x0C, T_GENR},
+      {84, "LLT", 2, 0x40, T_LOGL},
+  };
+  for (const Want& w : wants) {
+    const IntrinsicEntry& e = intrinsic_table[w.row];
+    EXPECT_STREQ(e.name, w.name) << "row " << w.row;
+    EXPECT_EQ(e.num_args, w.num_args) << w.name;
+    EXPECT_EQ(e.arg_types, w.arg_types) << w.name;
+    EXPECT_EQ(e.result_type, w.result) << w.name;
+  }
+}
+
+TEST(IntrinsicIndex, ClashCountIsFixedByTheTable) {
+  EXPECT_EQ(build_intrinsic_index(), 9u);
+  EXPECT_EQ(build_intrinsic_index(), 9u) << "rebuilding gives the same layout";
+  int filled = 0;
+  for (uint8_t cell : intrinsic_index) {
+    if (cell != INTRINS_EMPTY) {
+      EXPECT_LT(cell, NUM_INTRINSICS);
+      filled++;
+    }
+  }
+  EXPECT_EQ(filled, NUM_INTRINSICS);
+  // INT sits in its home cell: the first row meets no clash.
+  EXPECT_EQ(intrinsic_index[plain_hash("INT") % INTRINS_HASHSZ], 0);
+}
+
+TEST(IntrinsicIndex, LookupFindsEveryRowAndNothingElse) {
+  build_intrinsic_index();
+  for (int row = 0; row < NUM_INTRINSICS; row++)
+    EXPECT_EQ(lookup_intrinsic(intrinsic_table[row].name), &intrinsic_table[row])
+        << intrinsic_table[row].name;
+  for (const char* name : {"FOO", "SQRTX", "SQR", "MAX2", "ALOG1", "sqrt", "", "DATAN22"})
+    EXPECT_EQ(lookup_intrinsic(name), nullptr) << name;
+  // Names are compared in full whatever the six-character switch says.
+  int16_t saved = sixchar;
+  sixchar = 1;
+  EXPECT_EQ(lookup_intrinsic("ALOG10"), &intrinsic_table[57]);
+  EXPECT_EQ(lookup_intrinsic("DATAN2"), &intrinsic_table[74]);
+  EXPECT_EQ(lookup_intrinsic("DATAN2X"), nullptr);
+  sixchar = saved;
+}
+
+// Runs check_intrinsic_call with arguments of the given types (source order; the
+// list is chained in reverse, as the parser builds it) and returns the output.
+// Argument k (from 1, source order) is at line 30 + k, the list at line 30, the
+// name at line 20, all in column 7.
+std::string run_check(const char* name, std::vector<int> types, bool missing_list = false) {
+  build_intrinsic_index();
+  std::vector<Token> args(types.size());
+  Token* head = nullptr;
+  for (size_t i = 0; i < types.size(); i++) {
+    args[i] = Token{};
+    args[i].token_class = static_cast<int16_t>(types[i]);
+    args[i].line_no = static_cast<uint16_t>(31 + i);
+    args[i].col_no = 7;
+    args[i].next_in_list = head;
+    head = &args[i];
+  }
+  Token name_token{};
+  name_token.line_no = 20;
+  name_token.col_no = 7;
+  Token list_token{};
+  list_token.next_in_list = head;
+  list_token.line_no = 30;
+  list_token.col_no = 7;
+  FILE* saved = output_stream;
+  output_stream = tmpfile();
+  check_intrinsic_call(name_token, missing_list ? nullptr : &list_token, lookup_intrinsic(name));
+  std::string out;
+  rewind(output_stream);
+  for (int c; (c = fgetc(output_stream)) != EOF;) out += static_cast<char>(c);
+  fclose(output_stream);
+  output_stream = saved;
+  return out;
+}
+
+const std::string COUNT = ": intrinsic function used with wrong number of arguments:  ";
+const std::string BADTYPE = ": illegal argument data type for intrinsic function";
+const std::string DIFFER = ": intrinsic function argument data types differ";
+
+std::string err(int line, const std::string& text) {
+  return "\nError near line " + std::to_string(line) + " col 7" + text;
+}
+
+TEST(IntrinsicCall, MessagesForCountsAndTypes) {
+  struct Case {
+    const char* what;
+    const char* name;
+    std::vector<int> types;
+    bool missing;
+    std::string want;
+  } const cases[] = {
+      {"SQRT(X)", "SQRT", {T_REAL}, false, ""},
+      {"SQRT(2)", "SQRT", {T_INTG}, false, err(31, BADTYPE)},
+      {"MAX(1, 2.0): chain head is 2.0", "MAX", {T_INTG, T_REAL}, false, err(31, DIFFER)},
+      {"MAX(1)", "MAX", {T_INTG}, false, err(30, COUNT + "MAX")},
+      {"MAX(1,2,3)", "MAX", {T_INTG, T_INTG, T_INTG}, false, ""},
+      {"CMPLX(X)", "CMPLX", {T_REAL}, false, ""},
+      {"CMPLX(X, Y)", "CMPLX", {T_REAL, T_REAL}, false, ""},
+      {"CMPLX()", "CMPLX", {}, false, err(20, COUNT + "CMPLX")},
+      {"CMPLX(X, Y, Z)", "CMPLX", {T_REAL, T_REAL, T_REAL}, false, err(30, COUNT + "CMPLX")},
+      {"INTRINSIC SIN; CALL SIN", "SIN", {}, true, err(20, COUNT + "SIN")},
+      {"MOD('A', 1): both errors on one argument", "MOD", {T_CHAR, T_INTG}, false,
+       err(31, BADTYPE) + err(31, DIFFER)},
+      {"LLT(L, 'A')", "LLT", {T_LOGL, T_CHAR}, false, err(31, BADTYPE) + err(31, DIFFER)},
+      {"MOD(1, 'A')", "MOD", {T_INTG, T_CHAR}, false, err(32, BADTYPE) + err(31, DIFFER)},
+      {"a name's class bits are ignored", "ABS", {(C_SUBPROG << 4) | T_DBLE}, false, ""},
+      {"a label argument", "INT", {(C_LABEL << 4) | T_LABL}, false, err(31, BADTYPE)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run_check(c.name, c.types, c.missing), c.want) << c.what;
+}
+
+}  // namespace
