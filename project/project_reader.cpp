@@ -1,0 +1,300 @@
+// Reading project files back into the global symbol table: any number of file
+// sections, each merged as if its source file had been parsed. A project file is
+// outside input, so every value is checked before it is stored; anything that does
+// not fit the format ends the run with the read error.
+#include "project/project_reader.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "symtab/symtab.h"
+
+constexpr int MAX_WORD = 127;     // characters of a name or file name
+constexpr int MAX_KEYWORD = 5;    // characters of a list keyword
+constexpr int NUM_LIST_FLAGS = 4;
+constexpr int NUM_SYMBOL_FLAGS = 8;
+
+// ---- reader state ----
+static FILE* in;                   // the project file being read
+static int line_number;            // line counter for the read error
+static const char* section_file;   // top file name of the section being read
+static const char* last_file = ""; // last list file name that was not the top file name
+
+[[noreturn]] static void read_error() {
+  fatal("Oops-- error reading project file at line %d\n", line_number);
+}
+
+static void skip_line() {
+  int c;
+  while ((c = getc(in)) != '\n')
+    if (c == EOF) read_error();
+  ++line_number;
+}
+
+static int skip_space() {
+  int c;
+  while ((c = getc(in)) != EOF && isspace(c)) {
+  }
+  return c;
+}
+
+// Matches a keyword after any white space. A mismatch is not reported here: matching
+// stops, and the next conversion fails on what is left.
+static void match_keyword(const char* keyword) {
+  int c = skip_space();
+  for (const char* k = keyword; *k; k++) {
+    if (c != (unsigned char)*k) {
+      if (c != EOF) ungetc(c, in);
+      return;
+    }
+    c = getc(in);
+  }
+  if (c != EOF) ungetc(c, in);
+}
+
+// A word of at most `limit` characters up to white space; false at end of file.
+static bool read_word(char* buffer, int limit) {
+  int c = skip_space();
+  if (c == EOF) return false;
+  int n = 0;
+  while (c != EOF && !isspace(c) && n < limit) {
+    buffer[n++] = (char)c;
+    c = getc(in);
+  }
+  if (c != EOF) ungetc(c, in);
+  buffer[n] = '\0';
+  return true;
+}
+
+static void read_name(char* buffer) {
+  if (!read_word(buffer, MAX_WORD)) read_error();
+}
+
+// A signed 16-bit decimal number; anything else is a read error.
+static int16_t read_number() {
+  int c = skip_space();
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = getc(in);
+  }
+  if (!isdigit(c)) read_error();
+  long value = 0;
+  while (isdigit(c)) {
+    value = value * 10 + (c - '0');
+    if (value > 32768) read_error();
+    c = getc(in);
+  }
+  if (c != EOF) ungetc(c, in);
+  if (negative) value = -value;
+  if (value > INT16_MAX) read_error();
+  return (int16_t)value;
+}
+
+static int16_t read_field(const char* keyword) {
+  match_keyword(keyword);
+  return read_number();
+}
+
+static int read_count(const char* keyword) {
+  int16_t n = read_field(keyword);
+  if (n < 0) read_error();
+  return n;
+}
+
+static int read_code(const char* keyword, int limit) {
+  int16_t n = read_field(keyword);
+  if (n < 0 || n >= limit) read_error();
+  return n;
+}
+
+static void read_flags(int16_t* values, int count) {
+  match_keyword(" flags");
+  for (int i = 0; i < count; i++) values[i] = read_number();
+}
+
+// The section's top file name, the remembered include name, or a new copy.
+static const char* shared_file_name(const char* text) {
+  if (strcmp(text, section_file) == 0) return section_file;
+  if (strcmp(text, last_file) != 0) last_file = strdup(text);
+  if (last_file == nullptr) fatal("Oops: Out of space for argument list\n");
+  return last_file;
+}
+
+static GlobalEntry* subprogram_symbol(const char* name, int type) {
+  int slot = slot_for_name(name);
+  if (hashtab[slot].glob == nullptr) return add_global_entry(slot, type, C_SUBPROG);
+  return hashtab[slot].glob;
+}
+
+static uint32_t read_shape() {
+  int dims = read_code(" dims", 16);
+  uint16_t size = (uint16_t)read_field(" size");
+  return make_dim_word((uint32_t)dims, size);
+}
+
+static void read_args(ArgList* a) {
+  for (int k = 1; k <= a->numargs; k++) {
+    if (read_field(" arg") != k) read_error();
+    int cls = read_code(" class", NUM_CLASSES);
+    int type = read_code(" type", NUM_TYPES);
+    ArgEntry& e = a->args[k - 1];
+    e.dim_word = read_shape();
+    e.type = (uint8_t)make_type_byte(cls, type);
+    int16_t f[NUM_SYMBOL_FLAGS];
+    read_flags(f, NUM_SYMBOL_FLAGS);
+    e.lv = f[0] & 1, e.st = f[1] & 1, e.as = f[2] & 1, e.ub = f[3] & 1;
+    e.ar = f[4] & 1, e.ae = f[5] & 1, e.ex = f[6] & 1;
+    skip_line();
+  }
+}
+
+static void read_list(GlobalEntry* subprogram) {
+  char module[MAX_WORD + 1], file[MAX_WORD + 1];
+  skip_line();
+  match_keyword(" module");
+  read_name(module);
+  match_keyword(" file");
+  read_name(file);
+  int16_t line = read_field(" line");
+  int cls = read_code(" class", NUM_CLASSES);
+  int type = read_code(" type", NUM_TYPES);
+  int16_t f[NUM_LIST_FLAGS];
+  read_flags(f, NUM_LIST_FLAGS);
+  skip_line();
+  GlobalEntry* mod = subprogram_symbol(module, T_UNDF);
+  int numargs = 0;
+  if (f[0] != 0 || f[1] != 0) {
+    numargs = read_count(" args");
+    skip_line();
+  }
+  ArgList* a = (ArgList*)calloc(1, sizeof(ArgList));
+  ArgEntry* args = numargs ? (ArgEntry*)calloc((size_t)numargs, sizeof(ArgEntry)) : nullptr;
+  if (a == nullptr || (numargs && args == nullptr)) fatal("Oops: Out of space for argument list\n");
+  a->type = (uint8_t)make_type_byte(cls, type);
+  a->numargs = (int16_t)numargs;
+  a->args = args;
+  a->module = mod;
+  a->topfile = section_file;
+  a->file = shared_file_name(file);
+  a->line = line;
+  a->def = f[0] & 1, a->call = f[1] & 1, a->ext = f[2] & 1, a->arg = f[3] & 1;
+  a->next = subprogram->info.arglist;
+  subprogram->info.arglist = a;
+  read_args(a);
+}
+
+static void read_subprogram_section(bool entries) {
+  char name[MAX_WORD + 1], keyword[MAX_KEYWORD + 1];
+  match_keyword(entries ? " entry" : " external");
+  read_name(name);
+  read_field(" class");
+  int type = read_code(" type", NUM_TYPES);
+  int16_t f[NUM_SYMBOL_FLAGS];
+  read_flags(f, NUM_SYMBOL_FLAGS);
+  skip_line();
+  GlobalEntry* g = subprogram_symbol(name, type);
+  // Common blocks live in another role of the slot; a subprogram symbol is always one.
+  if (entries && library) g->lbmd = 1;
+  if (f[0]) g->u = 1;
+  if (f[1]) g->s = 1;
+  if (f[2]) g->invf = 1;
+  if (f[3]) g->dex = 1;
+  for (;;) {
+    if (!read_word(keyword, MAX_KEYWORD)) read_error();
+    if (strcmp(keyword, entries ? "defn" : "call") == 0) {
+      read_list(g);
+    } else if (strcmp(keyword, "end") == 0) {
+      skip_line();
+      return;
+    } else {
+      read_error();
+    }
+  }
+}
+
+static void read_common_section() {
+  char block[MAX_WORD + 1], module[MAX_WORD + 1], file[MAX_WORD + 1];
+  match_keyword(" block");
+  read_name(block);
+  read_code(" class", NUM_CLASSES);
+  int type = read_code(" type", NUM_TYPES);
+  skip_line();
+  match_keyword(" module");
+  read_name(module);
+  match_keyword(" file");
+  read_name(file);
+  int16_t line = read_field(" line");
+  int16_t flags = read_field(" flags");
+  skip_line();
+  int numvars = read_count(" vars");
+  skip_line();
+  int slot = slot_for_name(block);
+  // The block is entered as a common block whatever class the file claims, so that
+  // no later reader mistakes its declarations for argument lists.
+  GlobalEntry* g = hashtab[slot].Cglob ? hashtab[slot].Cglob : add_global_entry(slot, type, C_COMMON);
+  CommonList* c = (CommonList*)calloc(1, sizeof(CommonList));
+  CommonEntry* vars = numvars ? (CommonEntry*)calloc((size_t)numvars, sizeof(CommonEntry)) : nullptr;
+  if (c == nullptr || (numvars && vars == nullptr)) fatal("Oops: Out of space for common list\n");
+  c->numvars = (int16_t)numvars;
+  c->flags = flags;
+  c->line = line;
+  c->vars = vars;
+  int mslot = slot_for_name(module);
+  if (hashtab[mslot].glob == nullptr) {
+    fprintf(stderr, "\nWarning-- something's bogus in project file\n");
+    add_global_entry(mslot, T_UNDF, C_SUBPROG);
+  }
+  c->module = hashtab[mslot].glob;
+  c->topfile = section_file;
+  c->file = shared_file_name(file);
+  c->next = g->info.comlist;
+  g->info.comlist = c;
+  for (int k = 1; k <= numvars; k++) {
+    if (read_field(" var") != k) read_error();
+    int cls = read_code(" class", NUM_CLASSES);
+    int vtype = read_code(" type", NUM_TYPES);
+    vars[k - 1].dim_word = read_shape();
+    vars[k - 1].type = (uint8_t)make_type_byte(cls, vtype);
+    skip_line();
+  }
+}
+
+// Reads the "file" line that opens a section; false at the end of the file.
+static bool read_section_header() {
+  char name[MAX_WORD + 1];
+  // The "file" keyword stands at the very start of its line.
+  for (const char* k = "file"; *k; k++) {
+    int c = getc(in);
+    if (c == EOF) return false;
+    if (c != (unsigned char)*k) read_error();
+  }
+  if (!read_word(name, MAX_WORD)) return false;
+  section_file = strdup(name);
+  if (section_file == nullptr) fatal("Oops: Out of space for argument list\n");
+  skip_line();
+  return true;
+}
+
+void read_project_file(FILE* stream) {
+  in = stream;
+  line_number = 1;
+  while (read_section_header()) {
+    int entries = read_count(" entries");
+    skip_line();
+    for (int i = 0; i < entries; i++) read_subprogram_section(true);
+    skip_line();
+    int externals = read_count(" externals");
+    skip_line();
+    for (int i = 0; i < externals; i++) read_subprogram_section(false);
+    skip_line();
+    int blocks = read_count(" comblocks");
+    skip_line();
+    for (int i = 0; i < blocks; i++) read_common_section();
+    skip_line();
+  }
+  reset_local_tables();
+}
