@@ -1,0 +1,360 @@
+// The source line reader driven directly: the character stream it delivers for
+// fixed-form layouts, the columns it counts, the listing and echo, the f77 and
+// continuation warnings, and INCLUDE nesting.
+#include "lexer/reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/keywords.h"
+#include "parser/stmt_actions.h"
+#include "parser/terminals.h"
+#include "symtab/symtab.h"
+
+namespace {
+
+// In the recorded streams EOS is '#' and a continuation line feed '~' (neither is
+// a Fortran character, so the sources below never contain them).
+struct Delivered {
+  int16_t c;
+  unsigned line, col;
+};
+
+std::string scratch_dir() {
+  static std::string dir;
+  if (dir.empty()) {
+    char pattern[] = "/tmp/reader_test_XXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  return dir;
+}
+
+std::string write_file(const std::string& name, const std::string& text) {
+  std::string path = scratch_dir() + "/" + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+std::string read_back(FILE* f) {
+  std::string text;
+  std::rewind(f);
+  int c;
+  while ((c = std::getc(f)) != EOF) text += static_cast<char>(c);
+  return text;
+}
+
+// Name of the file an "      INCLUDE 'name'" statement asks for, or empty.
+std::string include_name(const std::string& stmt) {
+  const std::string head = "      INCLUDE '";
+  if (stmt.compare(0, head.size(), head) != 0) return "";
+  size_t end = stmt.find('\'', head.size());
+  return end == std::string::npos ? "" : stmt.substr(head.size(), end - head.size());
+}
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  FILE* out = nullptr;
+  std::vector<Delivered> got;
+  std::vector<std::string> include_names;  // kept alive: current_file_name points here
+
+  void SetUp() override {
+    list = f77 = debug = 0;
+    verbose = 1;
+    linebreak = 1;
+    columns = 72;
+    order_state = 0;
+    error_count = warning_count = 0;
+    out = std::tmpfile();
+    output_stream = out;
+    include_names.reserve(64);
+  }
+  void TearDown() override {
+    output_stream = stdout;
+    std::fclose(out);
+  }
+
+  // Reads the source the way the tokenizer does: every character once, strings
+  // marked with in_string, and an INCLUDE statement followed at its end.
+  void run(const std::string& source) {
+    std::string path = write_file("main.f", source);
+    input_stream = std::fopen(path.c_str(), "r");
+    current_file_name = "main.f";
+    got.clear();
+    init_reader();
+    std::string stmt;
+    for (int steps = 0; curr_char != END_OF_INPUT && steps < 100000; steps++) {
+      got.push_back({curr_char, curr_line, curr_col});
+      if (curr_char == '\'') {
+        if (!in_string) {
+          in_string = true;
+        } else {
+          stmt += '\'';
+          advance_char();
+          if (curr_char != '\'') in_string = false;
+          continue;
+        }
+      }
+      if (curr_char == EOS) {
+        in_string = false;
+        advance_char();
+        std::string name = include_name(stmt);
+        stmt.clear();
+        if (!name.empty()) {
+          include_names.push_back(scratch_dir() + "/" + name);
+          begin_include(include_names.back().c_str());
+        }
+        continue;
+      }
+      stmt += static_cast<char>(curr_char);
+      advance_char();
+    }
+    finish_reader();
+    std::fclose(input_stream);
+  }
+
+  std::string chars() const {
+    std::string text;
+    for (const Delivered& d : got)
+      text += d.c == EOS ? '#' : d.c == LINE_FEED ? '~' : static_cast<char>(d.c);
+    return text;
+  }
+  std::string output() { return read_back(out); }
+};
+
+struct StreamCase {
+  const char* name;
+  std::string source;
+  int16_t linebreak_on;
+  int16_t column_limit;
+  std::string want;
+};
+
+TEST_F(ReaderTest, DeliversTheStatementTextOfFixedFormLines) {
+  const std::string past72 = "      X=1" + std::string(63, ' ') + "ABC\n";
+  const std::string long_line = "      X=" + std::string(124, '1') + "23\n";
+  const StreamCase cases[] = {
+      {"one statement", "      X=1\n", 1, 72, "      X=1##"},
+      {"two statements", "      X=1\n      Y=2\n", 1, 72, "      X=1#      Y=2##"},
+      {"comment and blank lines dropped", "C hi\n      X=1\n* x\nc y\n\n   \t \n      Y=2\n", 1, 72,
+       "      X=1#      Y=2##"},
+      {"D in column 1 is text", "D     X=1\n", 1, 72, "D     X=1##"},
+      {"continuation gives a line feed", "      X=\n     1 1\n", 1, 72, "      X=~ 1##"},
+      {"continuation joined without linebreak", "      AB\n     1  CD\n", 0, 72, "      ABCD##"},
+      {"zero in column 6 is a blank", "     0X=1\n", 1, 72, "      X=1##"},
+      {"tab then digit is an initial line", "\t1X=1\n", 1, 72, "\t1X=1##"},
+      {"text past the column limit dropped", past72, 1, 72, "      X=1" + std::string(63, ' ') + "##"},
+      {"short column limit", "      X=12345\n", 1, 10, "      X=12##"},
+      {"lines cut to 132 characters", long_line, 1, 132,
+       "      X=" + std::string(124, '1') + "##"},
+      {"inline comment", "      X=1 ! note\n      Y=2\n", 1, 72, "      X=1 #      Y=2##"},
+      {"comment line with leading blanks", "   ! note\n      X=1\n", 1, 72, "      X=1##"},
+      {"! inside a string", "      X='A!B'\n", 1, 72, "      X='A!B'##"},
+      {"! after the opening quote", "      X='!A'\n", 1, 72, "      X='!A'##"},
+      {"! after the closing quote", "      X='A'!c\n", 1, 72, "      X='A'##"},
+      {"! after a doubled quote", "      X='A''!B'\n", 1, 72, "      X='A''##"},
+      {"CR LF line ends", "      X=1\r\n     1 2\r\n      Y=3\r\n", 1, 72, "      X=1~ 2#      Y=3##"},
+      {"last line without a line feed", "      X=1\n      Y=2", 1, 72, "      X=1##"},
+      {"empty file", "", 1, 72, ""},
+      {"only comments", "C one\nC two\n", 1, 72, ""},
+      {"first line a continuation", "     1X=1\n", 1, 72, "~X=1##"},
+      {"first line a continuation without linebreak", "     1X=1\n", 0, 72, "X=1##"},
+      {"blank continuation at end of file", "      X=1\n     1   \n", 0, 72, "      X=1##"},
+      {"NUL ends the text", std::string("      X=1\0Y\n      Z\n", 20), 1, 72, "      X=1#      Z##"},
+      {"DEL is not an end of statement", "      X=\x7f\n", 1, 72, "      X=\xff##"},
+      {"bytes above 127 kept", "      X=\xe9\n", 1, 72, "      X=\xe9##"},
+  };
+  for (const StreamCase& c : cases) {
+    linebreak = c.linebreak_on;
+    columns = c.column_limit;
+    run(c.source);
+    EXPECT_EQ(chars(), c.want) << c.name;
+  }
+}
+
+TEST_F(ReaderTest, CountsColumnsWithTabStopsAndPlacesEndOfStatement) {
+  run("\tX=1\n   \tY\n      78\tZ\n     1 W\n");
+  // Each entry: index in the stream, character, line, column.
+  struct Want {
+    size_t at;
+    int16_t c;
+    unsigned line, col;
+  };
+  const Want wants[] = {
+      {0, '\t', 1, 1}, {1, 'X', 1, 9},  {3, '1', 1, 11}, {4, EOS, 2, 0}, {5, ' ', 2, 1},
+      {8, '\t', 2, 4}, {9, 'Y', 2, 9},  {10, EOS, 3, 0}, {19, '\t', 3, 9}, {20, 'Z', 3, 17},
+      {21, LINE_FEED, 4, 6}, {22, ' ', 4, 7}, {23, 'W', 4, 8},
+  };
+  for (const Want& w : wants) {
+    ASSERT_LT(w.at, got.size());
+    EXPECT_EQ(got[w.at].c, w.c) << "at " << w.at;
+    EXPECT_EQ(got[w.at].line, w.line) << "at " << w.at;
+    EXPECT_EQ(got[w.at].col, w.col) << "at " << w.at;
+  }
+  EXPECT_EQ(tab_count, 3u);
+}
+
+TEST_F(ReaderTest, ListingPrintsEveryLineOnceInOrder) {
+  list = 1;
+  run("C first\n      X=1\n     1 +2\n\n      END\n");
+  EXPECT_EQ(output(),
+            "\n      1 C first\n      2       X=1\n      3      1 +2\n      4 \n      5       END");
+}
+
+TEST_F(ReaderTest, EchoShowsOnlyLinesStillHeld) {
+  run("      X=1\n      Y=2\n      Z=3\n");
+  // The reader now holds nothing; a message about an old line has no echo.
+  EXPECT_FALSE(show_source_line(1));
+  EXPECT_EQ(output(), "");
+}
+
+struct WarningCase {
+  const char* name;
+  std::string source;
+  int16_t f77_on;
+  std::string want;
+};
+
+TEST_F(ReaderTest, WarnsOfNonstandardLayoutAndOddContinuations) {
+  const std::string past72 = "      X=1" + std::string(63, ' ') + "ABC\n";
+  const WarningCase cases[] = {
+      {"inline comment", "      X=1 ! note\n      Y=2\n", 1,
+       "\n      1       X=1 ! note\n                  ^"
+       "\nWarning near line 1 col 11: Nonstandard syntax : inline comment"},
+      {"inline comment beyond the limit", "      X=1" + std::string(63, ' ') + "!\n      Y=2\n", 1,
+       "\n      1       X=1" + std::string(63, ' ') + "!\n" + std::string(8 + 72, ' ') +
+           "^\nWarning near line 1 col 73: Nonstandard syntax : inline comment\n" +
+           std::string(8 + 72, ' ') +
+           "^\nWarning near line 1 col 73: Nonstandard syntax : characters past 72 columns"},
+      {"comment line of !", "  ! note\n      X=1\n", 1,
+       "\n      1   ! note\n          ^\nWarning near line 1 col 3: Nonstandard syntax : inline comment"},
+      {"no inline warning without f77", "      X=1 ! note\n      Y=2\n", 0, ""},
+      {"text past 72 columns", past72 + "      Y=2\n      Z=3\n", 1,
+       "\n      1       X=1" + std::string(63, ' ') + "ABC\n" + std::string(8 + 72, ' ') +
+           "^\nWarning near line 1 col 73: Nonstandard syntax : characters past 72 columns"},
+      {"text past 72 on the last line unchecked", "      Y=2\n" + past72, 1, ""},
+      {"continuation first", "     1X=1\n", 0,
+       "\n      1      1X=1\n             ^"
+       "\nWarning near line 1 col 6: Continuation mark found in first statement of file"},
+      {"continuation after comment", "      X=\nC note\n     1 1\n", 0,
+       "\n      3      1 1\n             ^"
+       "\nWarning near line 3 col 6: Continuation follows comment or blank line"},
+      {"continuation after blank line", "      X=\n  \t \n     1 1\n", 0,
+       "\n      3      1 1\n             ^"
+       "\nWarning near line 3 col 6: Continuation follows comment or blank line"},
+  };
+  for (const WarningCase& c : cases) {
+    f77 = c.f77_on;
+    std::FILE* fresh = std::tmpfile();
+    output_stream = fresh;
+    run(c.source);
+    EXPECT_EQ(read_back(fresh), c.want) << c.name;
+    output_stream = out;
+    std::fclose(fresh);
+  }
+}
+
+TEST_F(ReaderTest, IncludedTextStandsInPlaceOfTheIncludeLine) {
+  write_file("inc1.f", "      Y=2\n");
+  run("      INCLUDE 'inc1.f'\n10    X=1\n");
+  // The label after the INCLUDE keeps its first digit.
+  EXPECT_EQ(chars(), "      INCLUDE 'inc1.f'#      Y=2##10    X=1##");
+  EXPECT_EQ(include_depth, 0);
+  EXPECT_STREQ(current_file_name, "main.f");
+  EXPECT_EQ(output(), "\nIncluding file " + scratch_dir() + "/inc1.f:");
+}
+
+TEST_F(ReaderTest, IncludeListingAndLineNumbers) {
+  list = 1;
+  write_file("inc2.f", "C in\n      Y=2\n");
+  run("      INCLUDE 'inc2.f'\n      X=1\n      END\n");
+  EXPECT_EQ(output(), "\n      1       INCLUDE 'inc2.f'\nIncluding file " + scratch_dir() +
+                          "/inc2.f:\n      1 C in\n      2       Y=2\nResuming file main.f:"
+                          "\n      2       X=1\n      3       END");
+  // Y comes from line 2 of the included file, X from line 2 of the main file.
+  bool saw_y = false, saw_x = false;
+  for (const Delivered& d : got) {
+    if (d.c == 'Y') saw_y = d.line == 2 && d.col == 7;
+    if (d.c == 'X') saw_x = d.line == 2 && d.col == 7;
+  }
+  EXPECT_TRUE(saw_y);
+  EXPECT_TRUE(saw_x);
+}
+
+TEST_F(ReaderTest, IncludeThatCannotBeOpenedIsSkipped) {
+  ::testing::internal::CaptureStderr();
+  run("      INCLUDE 'missing.f'\n      X=1\n");
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "\nerror opening include file " + scratch_dir() + "/missing.f\n");
+  EXPECT_EQ(chars(), "      INCLUDE 'missing.f'#      X=1##");
+}
+
+TEST_F(ReaderTest, SeventeenthNestedIncludeIsRefused) {
+  verbose = 0;
+  write_file("self.f", "      INCLUDE 'self.f'\n      X=1\n");
+  run("      INCLUDE 'self.f'\n      Y=2\n");
+  std::string text = output();
+  const std::string oops = "Oops! include files nested too deep";
+  size_t at = text.find(oops);
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_EQ(text.find(oops, at + 1), std::string::npos);
+  EXPECT_NE(text.find("\nError near line 2 col 1 file " + scratch_dir() + "/self.f: " + oops),
+            std::string::npos)
+      << text;
+  // Sixteen levels each deliver their X, then the main file its Y.
+  std::string stream = chars();
+  size_t xs = 0;
+  for (size_t i = stream.find("X=1"); i != std::string::npos; i = stream.find("X=1", i + 1)) xs++;
+  EXPECT_EQ(xs, 16u);
+  EXPECT_EQ(stream.substr(stream.size() - 7), "  Y=2##");
+  EXPECT_EQ(include_depth, 0);
+}
+
+TEST_F(ReaderTest, DebugTracesIncludeEntryAndExit) {
+  debug = 1;
+  verbose = 0;
+  write_file("inc3.f", "      Y=2\n");
+  run("      INCLUDE 'inc3.f'\n      X=1\n");
+  EXPECT_EQ(output(),
+            "\npush_include_file: curr_char=  (32)"
+            "\npop_include_file: line 1 =  depth 1"
+            "\npop_include_file: line 2 =  depth 0");
+}
+
+TEST(ReaderLines, LayoutHelpers) {
+  EXPECT_EQ(continuation_index("     1X"), 5);
+  EXPECT_EQ(continuation_index("     0X"), 0);
+  EXPECT_EQ(continuation_index("      X"), 0);
+  EXPECT_EQ(continuation_index("\t1X"), 0);
+  EXPECT_EQ(continuation_index("    "), 0);
+  EXPECT_EQ(continuation_index("12345*"), 5);
+  EXPECT_FALSE(has_text_past_72(std::string(72, 'X').c_str()));
+  EXPECT_TRUE(has_text_past_72((std::string(72, ' ') + "X").c_str()));
+  EXPECT_FALSE(has_text_past_72((std::string(72, ' ') + " \t ").c_str()));
+  EXPECT_TRUE(has_text_past_72("\t\t\t\t\t\t\t\t\tX"));  // column 73 after nine tabs
+}
+
+TEST(ReaderLines, ReadSourceLineCutsAndDropsLineEnds) {
+  std::string path = write_file("lines.f", std::string(140, 'A') + "\nB\r\nC\r\r\nD");
+  FILE* f = std::fopen(path.c_str(), "r");
+  char buffer[133];
+  ASSERT_TRUE(read_source_line(buffer, 133, f));
+  EXPECT_EQ(std::string(buffer), std::string(132, 'A'));
+  ASSERT_TRUE(read_source_line(buffer, 133, f));
+  EXPECT_EQ(std::string(buffer), "B");
+  ASSERT_TRUE(read_source_line(buffer, 133, f));
+  EXPECT_EQ(std::string(buffer), "C\r");
+  EXPECT_FALSE(read_source_line(buffer, 133, f));
+  std::fclose(f);
+}
+
+}  // namespace
