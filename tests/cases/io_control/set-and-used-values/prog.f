@@ -1,0 +1,11 @@
+      PROGRAM P
+      LOGICAL L
+      CHARACTER*10 A, B, LINE, TEXT
+      READ (10, *, IOSTAT=5) X
+      READ (10, *, IOSTAT=IERR) X
+      INQUIRE (FILE='X', EXIST=L, ACCESS=A, FORM=B)
+      OPEN (11, FILE='Y', ACCESS=A)
+      WRITE (UNIT=LINE, FMT='(I5)') IERR
+      READ (UNIT=TEXT, FMT='(I5)') N
+      PRINT *, X, L, N
+      END
