@@ -1,0 +1,140 @@
+// The parse engine: the classic table-driven LALR(1) driver over the packed tables
+// that tools/lalr_gen builds from parser/fortran77.grammar, with yacc's error
+// recovery through the grammar's one error production (statement_body: error EOS).
+//
+// The state stack and the value stack grow together: value_stack[i] is the value of
+// the symbol by which state_stack[i] was entered. Both tops are the index top, which
+// starts one place below the bottom. The value stack has one slot more than the state
+// stack, so that the value an empty production copies (the slot above the top) exists
+// even when the state stack is full.
+#include "parser/engine.h"
+
+#include <array>
+#include <cstdint>
+
+#include "driver/diagnostics.h"
+#include "parse_tables.h"
+#include "parser/actions.h"
+#include "parser/terminals.h"
+#include "symtab/capacity.h"
+
+// ---- engine variables ----
+int yychar = -1;    // lookahead terminal code, -1 when none
+Token yylval;       // filled by yylex
+Token yyval;        // value of the symbol about to be pushed
+int yyerrflag = 0;  // 3 right after an error, down by one per shift
+
+namespace {
+
+std::array<int16_t, YYMAXDEPTH> state_stack;  // parser states
+std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
+int top = -1;                                  // index of the top of both stacks
+
+// Reads the lookahead; the tokenizer's end of file becomes end of input (0).
+void read_lookahead() {
+  yychar = yylex();
+  if (yychar < 0) yychar = 0;
+}
+
+// The action of the state's exception group for the lookahead: -1 accepts, 0 is an
+// error, above 0 reduces by that production.
+int exception_action(int state) {
+  int i = 0;
+  while (i + 1 < YYNEXCA && !(yyexca[i] == -1 && yyexca[i + 1] == state)) i += 2;
+  for (i += 2; i + 1 < YYNEXCA && yyexca[i] >= 0; i += 2)
+    if (yyexca[i] == yychar) return yyexca[i + 1];
+  return i + 1 < YYNEXCA ? yyexca[i + 1] : 0;
+}
+
+// Runs the action of production rule, if it has one; yyval already holds $1.
+void run_action(int rule, Token* rhs) {
+  if ((yyr2[rule] & 1) == 0) return;
+  if (!statement_action(rule, rhs, yyval)) expression_action(rule, rhs, yyval);
+}
+
+}  // namespace
+
+int yyparse() {
+  int state = 0;  // current state
+  int n = 0;      // index into yyact, or a production number
+  yychar = -1;
+  yyerrflag = 0;
+  top = -1;
+
+push:
+  // 1. Push the current state and, beside it, the value of the symbol that led here.
+  if (top + 1 >= YYMAXDEPTH) {
+    yyerror("yacc stack overflow");
+    return 1;
+  }
+  ++top;
+  state_stack[top] = static_cast<int16_t>(state);
+  value_stack[top] = yyval;
+
+new_state:
+  // 2. The simple-state test: a state without shifts has yypact at or below YYFLAG
+  // and acts on its default alone, so no lookahead is read here. This is what lets
+  // markers switch the tokenizer's modes before it forms the next token, and every
+  // statement be reduced before the first token of the next one is read.
+  n = yypact[state];
+  if (n > YYFLAG) {
+    // 3. Shift when the packed slot for the lookahead holds a state entered by it.
+    if (yychar < 0) read_lookahead();
+    n += yychar;
+    if (n >= 0 && n < YYLAST && yychk[yyact[n]] == yychar) {
+      yychar = -1;
+      yyval = yylval;
+      state = yyact[n];
+      if (yyerrflag > 0) --yyerrflag;
+      goto push;
+    }
+  }
+
+  // 4. The default action, or for d = -2 the one the exception list pairs with the
+  // lookahead.
+  n = yydef[state];
+  if (n == -2) {
+    if (yychar < 0) read_lookahead();
+    n = exception_action(state);
+    if (n < 0) return 0;  // end of input after a whole source_text: accept
+  }
+
+  // 5. Syntax error.
+  if (n == 0) {
+    switch (yyerrflag) {
+      case 0:  // a new error
+        yyerror("syntax error");
+        [[fallthrough]];
+      case 1:
+      case 2:  // find the nearest state that can shift the error token
+        yyerrflag = 3;
+        while (top >= 0) {
+          n = yypact[state_stack[top]] + error;
+          if (n >= 0 && n < YYLAST && yychk[yyact[n]] == error) {
+            state = yyact[n];  // shift error; its value is whatever yyval holds
+            goto push;
+          }
+          --top;  // that state cannot recover: pop it and its value
+        }
+        return 1;
+      default:  // 3: nothing shifted since the error, so discard the lookahead
+        if (yychar == 0) return 1;
+        yychar = -1;
+        goto new_state;
+    }
+  }
+
+  // 6. Reduce by production n: pop its right side, preset $$ = $1, take the goto
+  // of the left side from the state now on top, then run the action.
+  {
+    int length = yyr2[n] >> 1;
+    top -= length;
+    Token* rhs = &value_stack[top + 1];  // rhs[k-1] is right-side symbol k
+    yyval = *rhs;                        // for an empty rule, the slot above the top
+    int left = yyr1[n];
+    int j = yypgo[left] + state_stack[top] + 1;
+    state = (j < YYLAST && yychk[yyact[j]] == -left) ? yyact[j] : yyact[yypgo[left]];
+    run_action(n, rhs);
+  }
+  goto push;
+}

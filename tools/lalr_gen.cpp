@@ -1,0 +1,905 @@
+// lalr_gen: the build-time LALR(1) table generator. Usage: lalr_gen GRAMMAR OUTDIR.
+// Reads the grammar file (layout described at its top) and writes OUTDIR/parse_tables.h,
+// OUTDIR/parse_tables.cpp and the readable report OUTDIR/fortran77.output. An output
+// whose new text equals the old one is left untouched, so nothing rebuilds needlessly.
+//
+// The tables are the classic packed yacc tables, all int16_t:
+//   yyact   shift targets and goto targets, packed; YYLAST is its length
+//   yypact  per state, the base of its shifts in yyact (YYFLAG, -1000: no shifts, so
+//           the engine reduces without reading a lookahead)
+//   yychk   per state, the symbol that enters it: terminal code, or minus the
+//           nonterminal number; -1000 for state 0
+//   yydef   per state, the default reduction, 0 for error, -2 for "see yyexca"
+//   yyexca  groups (-1, state) (terminal, action)... (-2, default); action -1 accepts,
+//           0 is an error, above 0 reduces
+//   yypgo   per nonterminal, the base of its gotos: yyact[yypgo[N]] is the default
+//           goto, yyact[yypgo[N] + s + 1] the goto from state s when its yychk is -N
+//   yyr1    per production, its left-side nonterminal
+//   yyr2    per production, 2 * right-side length, plus 1 when it has an action
+// A shift slot yyact[base + t] can only be mistaken for another state's shift when
+// two states share a base, and goto slots hold states entered by nonterminals, which
+// never match a terminal; so packing only needs free slots and distinct shift bases
+// (states with identical shift rows share theirs).
+#include <algorithm>
+#include <cctype>
+#include <bitset>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- generator limits (the "used/limit" lines of the report) ----
+constexpr int MAX_TERMINALS = 256;     // width of the lookahead sets
+constexpr int MAX_NONTERMINALS = 1000;
+constexpr int MAX_PRODUCTIONS = 2000;
+constexpr int MAX_STATES = 5000;
+constexpr int TABLE_LIMIT = 32767;     // every table value is read as int16_t
+constexpr int NTBASE = 10000;          // symbols at or above are nonterminals
+constexpr int YYFLAG = -1000;
+
+using LookSet = std::bitset<MAX_TERMINALS + 1>;  // the extra bit is the propagation mark
+constexpr int PROPAGATE = MAX_TERMINALS;
+
+struct Terminal {
+  std::string name;  // as written: tok_identifier, EOS, "("
+  int code;
+};
+struct Production {
+  int lhs;               // nonterminal index
+  std::vector<int> rhs;  // terminal index, or NTBASE + nonterminal index
+  bool action;
+  int line;
+};
+struct Resolution {
+  int rule;
+  int terminal;
+  bool to_error;  // error entry; otherwise reduce
+  int line;
+  bool used;
+};
+struct State {
+  std::vector<int> kernel;             // item numbers
+  std::vector<LookSet> kernel_la;      // lookaheads of the kernel items
+  std::map<int, int> go;               // symbol -> next state
+  int access;                          // symbol that enters the state, -1 for state 0
+  bool accepts;                        // $accept : start . $end (the state after $end
+                                       // is kept, as in the classic construction, but
+                                       // is never entered: the engine accepts instead)
+};
+// One entry of a state's final action row, per terminal.
+enum ActKind : uint8_t { A_NONE, A_SHIFT, A_REDUCE, A_ERROR, A_ACCEPT };
+struct Act {
+  ActKind kind;
+  int value;
+};
+struct Packed {
+  std::vector<int> act;  // yyact
+  std::vector<bool> used;
+};
+
+// ---- the grammar ----
+std::string grammar_name;  // file name used in messages
+std::vector<Terminal> terminals;      // index 0 is end of input
+std::vector<std::string> nonterminals;  // index 0 is $accept
+std::vector<Production> prods;          // index 0 is $accept : start $end
+std::vector<Resolution> resolutions;
+std::map<std::string, int> symbol_index;  // name -> terminal index or NTBASE + index
+std::string start_name;  // from %start
+int start_line = 0;
+int start_symbol = -1;
+int error_count = 0;
+
+// ---- derived sets and the automaton ----
+std::vector<bool> nullable;
+std::vector<LookSet> first;
+std::vector<std::vector<int>> prods_of;  // per nonterminal
+std::vector<int> item_base;              // first item number of each production
+std::vector<int> item_prod, item_dot;
+std::vector<State> states;
+std::vector<std::vector<Act>> actions;        // per state, per terminal
+std::vector<std::vector<std::string>> notes;  // per state, resolved conflicts
+std::vector<bool> reduced;                    // per production
+
+void grammar_error(int line, const char* text, const std::string& arg = "") {
+  std::fprintf(stderr, "%s:%d: %s%s\n", grammar_name.c_str(), line, text, arg.c_str());
+  ++error_count;
+}
+
+bool is_nonterminal(int sym) { return sym >= NTBASE; }
+
+const std::string& symbol_name(int sym) {
+  return is_nonterminal(sym) ? nonterminals[sym - NTBASE] : terminals[sym].name;
+}
+
+// ---- reading the grammar file ----
+
+// Splits a line into words; "#" outside a quoted character starts a comment.
+std::vector<std::string> split_words(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') { ++i; continue; }
+    if (line[i] == '#') break;
+    size_t j = i;
+    if (line[i] == '"') {
+      j = line.find('"', i + 1);
+      j = (j == std::string::npos) ? line.size() : j + 1;
+    } else {
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    }
+    words.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return words;
+}
+
+bool parse_int(const std::string& word, int& value) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(word.c_str(), &end, 10);
+  if (*end != '\0' || v < -100000 || v > 100000) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool valid_name(const std::string& word) {
+  if (word.empty() || !(std::isalpha(static_cast<unsigned char>(word[0])) || word[0] == '_'))
+    return false;
+  for (char c : word)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+void declare_token(const std::vector<std::string>& w, int line) {
+  int code = 0;
+  if (w.size() != 3 || !parse_int(w[2], code)) {
+    grammar_error(line, "expected %token NAME CODE");
+    return;
+  }
+  const std::string& name = w[1];
+  bool quoted = name.size() == 3 && name[0] == '"' && name[2] == '"';
+  if (!quoted && !valid_name(name)) return grammar_error(line, "bad terminal name ", name);
+  if (quoted && code != static_cast<unsigned char>(name[1]))
+    return grammar_error(line, "a quoted character must have its own code: ", name);
+  if (code <= 0 || code > TABLE_LIMIT) return grammar_error(line, "bad terminal code ", w[2]);
+  if (symbol_index.count(name)) return grammar_error(line, "symbol declared twice: ", name);
+  for (const Terminal& t : terminals)
+    if (t.code == code) return grammar_error(line, "terminal code used twice: ", w[2]);
+  if (static_cast<int>(terminals.size()) >= MAX_TERMINALS)
+    return grammar_error(line, "too many terminals");
+  symbol_index[name] = static_cast<int>(terminals.size());
+  terminals.push_back({name, code});
+}
+
+void declare_nonterminals(const std::vector<std::string>& w, int line) {
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (!valid_name(w[i])) { grammar_error(line, "bad nonterminal name ", w[i]); continue; }
+    if (symbol_index.count(w[i])) { grammar_error(line, "symbol declared twice: ", w[i]); continue; }
+    if (static_cast<int>(nonterminals.size()) >= MAX_NONTERMINALS)
+      return grammar_error(line, "too many nonterminals");
+    symbol_index[w[i]] = NTBASE + static_cast<int>(nonterminals.size());
+    nonterminals.push_back(w[i]);
+  }
+}
+
+void declare_resolution(const std::vector<std::string>& w, int line) {
+  int rule = 0;
+  if (w.size() != 4 || !parse_int(w[1], rule) || (w[3] != "reduce" && w[3] != "error"))
+    return grammar_error(line, "expected %resolve RULE TERMINAL reduce|error");
+  auto it = symbol_index.find(w[2]);
+  if (it == symbol_index.end() || is_nonterminal(it->second))
+    return grammar_error(line, "not a declared terminal: ", w[2]);
+  resolutions.push_back({rule, it->second, w[3] == "error", line, false});
+}
+
+void read_declaration(const std::vector<std::string>& w, int line) {
+  if (w[0] == "%token") return declare_token(w, line);
+  if (w[0] == "%nonterm") return declare_nonterminals(w, line);
+  if (w[0] == "%resolve") return declare_resolution(w, line);
+  if (w[0] == "%start") {
+    if (w.size() != 2) return grammar_error(line, "expected %start NAME");
+    if (!start_name.empty()) return grammar_error(line, "second %start");
+    start_name = w[1];  // looked up once the nonterminals are known
+    start_line = line;
+    return;
+  }
+  grammar_error(line, "unknown declaration ", w[0]);
+}
+
+void read_production(const std::vector<std::string>& w, int line) {
+  int number = 0;
+  if (!parse_int(w[0], number)) return grammar_error(line, "expected a production number: ", w[0]);
+  if (number != static_cast<int>(prods.size()))
+    return grammar_error(line, "productions must be numbered 1, 2, ... without gaps; expected ",
+                         std::to_string(prods.size()));
+  if (w.size() < 3 || w[2] != ":") return grammar_error(line, "expected NUMBER LEFT : RIGHT ...");
+  Production p{0, {}, false, line};
+  auto left = symbol_index.find(w[1]);
+  if (left == symbol_index.end() || !is_nonterminal(left->second))
+    return grammar_error(line, "left side is not a declared nonterminal: ", w[1]);
+  p.lhs = left->second - NTBASE;
+  size_t end = w.size();
+  if (w.back() == "{action}") { p.action = true; --end; }
+  for (size_t i = 3; i < end; ++i) {
+    if (w[i] == "%empty") {
+      if (end != 4) grammar_error(line, "%empty must stand alone");
+      continue;
+    }
+    auto it = symbol_index.find(w[i]);
+    if (it == symbol_index.end() || w[i][0] == '%')
+      grammar_error(line, "undeclared symbol ", w[i]);
+    else
+      p.rhs.push_back(it->second);
+  }
+  if (end == 3) grammar_error(line, "empty right side must be written %empty");
+  if (static_cast<int>(prods.size()) >= MAX_PRODUCTIONS) return grammar_error(line, "too many productions");
+  prods.push_back(p);
+}
+
+// Resolves %start once every nonterminal is declared; adds production 0.
+void finish_start(int last_line) {
+  if (start_name.empty()) return grammar_error(last_line, "no %start declaration");
+  auto it = symbol_index.find(start_name);
+  if (it == symbol_index.end() || !is_nonterminal(it->second))
+    return grammar_error(start_line, "start symbol is not a declared nonterminal: ", start_name);
+  start_symbol = it->second;
+  prods[0] = Production{0, {start_symbol, 0}, false, start_line};
+}
+
+bool read_grammar(const char* path) {
+  FILE* f = std::fopen(path, "r");
+  if (!f) {
+    std::fprintf(stderr, "lalr_gen: cannot open %s\n", path);
+    return false;
+  }
+  terminals.push_back({"$end", 0});
+  nonterminals.push_back("$accept");
+  symbol_index["$accept"] = NTBASE;
+  prods.push_back({0, {}, false, 0});  // production 0, filled in by finish_start
+  bool in_rules = false;
+  int line = 0;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, f)) {
+    ++line;
+    std::string text(buffer);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    std::vector<std::string> w = split_words(text);
+    if (w.empty()) continue;
+    if (w[0] == "%%" && w.size() == 1) {
+      if (in_rules) grammar_error(line, "second %%");
+      in_rules = true;
+      finish_start(line);
+    } else if (in_rules) {
+      read_production(w, line);
+    } else {
+      read_declaration(w, line);
+    }
+  }
+  std::fclose(f);
+  if (!in_rules) grammar_error(line, "missing %% before the productions");
+  if (prods.size() < 2) grammar_error(line, "no productions");
+  return error_count == 0;
+}
+
+// Every nonterminal needs a production; every resolution a real production.
+void check_grammar() {
+  std::vector<bool> has(nonterminals.size(), false);
+  for (const Production& p : prods) has[p.lhs] = true;
+  for (size_t n = 1; n < nonterminals.size(); ++n)
+    if (!has[n]) grammar_error(prods.back().line, "nonterminal without productions: ", nonterminals[n]);
+  for (const Resolution& r : resolutions)
+    if (r.rule < 1 || r.rule >= static_cast<int>(prods.size()))
+      grammar_error(r.line, "no such production: ", std::to_string(r.rule));
+}
+
+// ---- nullable and FIRST ----
+
+void compute_first() {
+  size_t nn = nonterminals.size();
+  nullable.assign(nn, false);
+  first.assign(nn, LookSet());
+  prods_of.assign(nn, {});
+  for (size_t p = 0; p < prods.size(); ++p) prods_of[prods[p].lhs].push_back(static_cast<int>(p));
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Production& p : prods) {
+      LookSet add;
+      bool all_nullable = true;
+      for (int sym : p.rhs) {
+        if (!is_nonterminal(sym)) { add.set(sym); all_nullable = false; break; }
+        add |= first[sym - NTBASE];
+        if (!nullable[sym - NTBASE]) { all_nullable = false; break; }
+      }
+      if ((first[p.lhs] | add) != first[p.lhs]) { first[p.lhs] |= add; changed = true; }
+      if (all_nullable && !nullable[p.lhs]) { nullable[p.lhs] = true; changed = true; }
+    }
+  }
+}
+
+// FIRST of the symbols of production p from position pos on; sets all_nullable.
+LookSet first_of_rest(int p, size_t pos, bool& all_nullable) {
+  LookSet out;
+  all_nullable = true;
+  const std::vector<int>& rhs = prods[p].rhs;
+  for (size_t i = pos; i < rhs.size(); ++i) {
+    if (!is_nonterminal(rhs[i])) { out.set(rhs[i]); all_nullable = false; return out; }
+    out |= first[rhs[i] - NTBASE];
+    if (!nullable[rhs[i] - NTBASE]) { all_nullable = false; return out; }
+  }
+  return out;
+}
+
+// ---- items and the LR(0) automaton ----
+
+void number_items() {
+  for (size_t p = 0; p < prods.size(); ++p) {
+    item_base.push_back(static_cast<int>(item_prod.size()));
+    for (size_t d = 0; d <= prods[p].rhs.size(); ++d) {
+      item_prod.push_back(static_cast<int>(p));
+      item_dot.push_back(static_cast<int>(d));
+    }
+  }
+}
+
+// The symbol after the dot of an item, or -1 when the item is complete.
+int after_dot(int item) {
+  const Production& p = prods[item_prod[item]];
+  return item_dot[item] < static_cast<int>(p.rhs.size()) ? p.rhs[item_dot[item]] : -1;
+}
+
+// LR(1) closure of a set of items with lookahead sets: items -> lookaheads, in the
+// order the items were added (kernel first).
+struct Closure {
+  std::vector<int> items;
+  std::vector<LookSet> la;
+};
+
+Closure closure(const std::vector<int>& kernel, const std::vector<LookSet>& kernel_la) {
+  static std::vector<int> slot;  // item -> index in the closure, or -1
+  slot.assign(item_prod.size(), -1);
+  Closure c{kernel, kernel_la};
+  for (size_t i = 0; i < kernel.size(); ++i) slot[kernel[i]] = static_cast<int>(i);
+  std::vector<int> work;
+  for (size_t i = 0; i < kernel.size(); ++i) work.push_back(static_cast<int>(i));
+  while (!work.empty()) {
+    int at = work.back();
+    work.pop_back();
+    int sym = after_dot(c.items[at]);
+    if (sym < 0 || !is_nonterminal(sym)) continue;
+    bool all_nullable = false;
+    LookSet add = first_of_rest(item_prod[c.items[at]], item_dot[c.items[at]] + 1, all_nullable);
+    if (all_nullable) add |= c.la[at];
+    for (int p : prods_of[sym - NTBASE]) {
+      int item = item_base[p];
+      if (slot[item] < 0) {
+        slot[item] = static_cast<int>(c.items.size());
+        c.items.push_back(item);
+        c.la.push_back(add);
+        work.push_back(slot[item]);
+      } else if ((c.la[slot[item]] | add) != c.la[slot[item]]) {
+        c.la[slot[item]] |= add;
+        work.push_back(slot[item]);
+      }
+    }
+  }
+  return c;
+}
+
+void build_lr0() {
+  std::map<std::vector<int>, int> known;
+  states.push_back({{item_base[0]}, {}, {}, -1, false});
+  known[states[0].kernel] = 0;
+  for (size_t s = 0; s < states.size(); ++s) {
+    std::vector<LookSet> none(states[s].kernel.size());
+    Closure c = closure(states[s].kernel, none);
+    std::vector<int> order;                 // symbols in order of first appearance
+    std::map<int, std::vector<int>> next;   // symbol -> advanced items
+    for (int item : c.items) {
+      int sym = after_dot(item);
+      if (sym < 0) continue;
+      if (sym == 0) states[s].accepts = true;  // on $end the engine accepts, never shifts
+      if (!next.count(sym)) order.push_back(sym);
+      next[sym].push_back(item + 1);
+    }
+    for (int sym : order) {
+      std::vector<int> kernel = next[sym];
+      std::sort(kernel.begin(), kernel.end());
+      auto it = known.find(kernel);
+      int target;
+      if (it != known.end()) {
+        target = it->second;
+      } else {
+        target = static_cast<int>(states.size());
+        known[kernel] = target;
+        states.push_back({kernel, {}, {}, sym, false});
+      }
+      states[s].go[sym] = target;
+    }
+  }
+}
+
+// ---- LALR(1) lookaheads, by spontaneous generation and propagation ----
+
+int kernel_position(const State& st, int item) {
+  auto it = std::lower_bound(st.kernel.begin(), st.kernel.end(), item);
+  return static_cast<int>(it - st.kernel.begin());
+}
+
+void compute_lookaheads() {
+  for (State& st : states) st.kernel_la.assign(st.kernel.size(), LookSet());
+  struct Link { int from_state, from_pos, to_state, to_pos; };
+  std::vector<Link> links;
+  for (size_t s = 0; s < states.size(); ++s) {
+    for (size_t k = 0; k < states[s].kernel.size(); ++k) {
+      LookSet mark;
+      mark.set(PROPAGATE);
+      Closure c = closure({states[s].kernel[k]}, {mark});
+      for (size_t i = 0; i < c.items.size(); ++i) {
+        int sym = after_dot(c.items[i]);
+        if (sym <= 0) continue;  // complete, or $end
+        int t = states[s].go[sym];
+        int pos = kernel_position(states[t], c.items[i] + 1);
+        LookSet spont = c.la[i];
+        spont.reset(PROPAGATE);
+        states[t].kernel_la[pos] |= spont;
+        if (c.la[i].test(PROPAGATE))
+          links.push_back({static_cast<int>(s), static_cast<int>(k), t, pos});
+      }
+    }
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Link& l : links) {
+      LookSet& to = states[l.to_state].kernel_la[l.to_pos];
+      LookSet merged = to | states[l.from_state].kernel_la[l.from_pos];
+      if (merged != to) { to = merged; changed = true; }
+    }
+  }
+}
+
+// ---- actions and conflicts ----
+
+std::string quoted_rule(int p);
+
+std::string terminal_label(int t) { return terminals[t].name; }
+
+Resolution* find_resolution(int rule, int terminal) {
+  for (Resolution& r : resolutions)
+    if (r.rule == rule && r.terminal == terminal) return &r;
+  return nullptr;
+}
+
+// Settles shift/reduce on terminal t between a shift and reduction p.
+void settle_shift_reduce(int s, int t, int p, std::vector<Act>& row) {
+  Resolution* r = find_resolution(p, t);
+  int target = row[t].value;
+  if (!r) {
+    std::fprintf(stderr,
+                 "%s:%d: shift/reduce conflict in state %d on %s: shift to state %d or reduce by "
+                 "production %d (%s)\n",
+                 grammar_name.c_str(), prods[p].line, s, terminal_label(t).c_str(), target, p,
+                 quoted_rule(p).c_str());
+    ++error_count;
+    return;
+  }
+  r->used = true;
+  row[t] = r->to_error ? Act{A_ERROR, 0} : Act{A_REDUCE, p};
+  notes[s].push_back("shift/reduce conflict on " + terminal_label(t) + " (shift " +
+                     std::to_string(target) + ", reduce " + std::to_string(p) + ") resolved as " +
+                     (r->to_error ? "error" : "reduce " + std::to_string(p)));
+}
+
+void add_reduction(int s, int t, int p, std::vector<Act>& row) {
+  if (row[t].kind == A_NONE) { row[t] = {A_REDUCE, p}; return; }
+  if (row[t].kind == A_SHIFT) return settle_shift_reduce(s, t, p, row);
+  if (row[t].kind == A_REDUCE && row[t].value != p) {
+    int q = row[t].value;
+    std::fprintf(stderr,
+                 "%s:%d: reduce/reduce conflict in state %d on %s: production %d (%s) or "
+                 "production %d (%s)\n",
+                 grammar_name.c_str(), prods[p].line, s, terminal_label(t).c_str(), q,
+                 quoted_rule(q).c_str(), p, quoted_rule(p).c_str());
+    ++error_count;
+  }
+}
+
+void build_actions() {
+  size_t nt = terminals.size();
+  actions.assign(states.size(), std::vector<Act>(nt, Act{A_NONE, 0}));
+  notes.assign(states.size(), {});
+  reduced.assign(prods.size(), false);
+  for (size_t s = 0; s < states.size(); ++s) {
+    std::vector<Act>& row = actions[s];
+    for (auto [sym, target] : states[s].go)
+      if (sym > 0 && !is_nonterminal(sym)) row[sym] = {A_SHIFT, target};
+    if (states[s].accepts) row[0] = {A_ACCEPT, 0};
+    Closure c = closure(states[s].kernel, states[s].kernel_la);
+    for (size_t i = 0; i < c.items.size(); ++i) {
+      if (after_dot(c.items[i]) >= 0) continue;
+      int p = item_prod[c.items[i]];
+      for (size_t t = 0; t < nt; ++t)
+        if (c.la[i].test(t)) add_reduction(static_cast<int>(s), static_cast<int>(t), p, row);
+    }
+    for (const Act& a : row)
+      if (a.kind == A_REDUCE) reduced[a.value] = true;
+  }
+  for (const Resolution& r : resolutions)
+    if (!r.used)
+      grammar_error(r.line, "declared resolution matches no conflict: production ",
+                    std::to_string(r.rule) + " on " + terminal_label(r.terminal));
+  for (size_t p = 1; p < prods.size(); ++p)
+    if (!reduced[p])
+      std::fprintf(stderr, "%s:%d: warning: production %zu (%s) is never reduced\n",
+                   grammar_name.c_str(), prods[p].line, p, quoted_rule(static_cast<int>(p)).c_str());
+}
+
+// ---- the table encoding ----
+
+std::vector<int> yypact, yychk, yydef, yyexca, yypgo, yyr1, yyr2;
+Packed packed;
+std::vector<int> default_reduction;  // per state, before the exception list
+
+// The most frequent reduction of a state (lowest production on a tie), or 0.
+int most_frequent_reduction(const std::vector<Act>& row) {
+  std::map<int, int> count;
+  for (const Act& a : row)
+    if (a.kind == A_REDUCE) ++count[a.value];
+  int best = 0, best_count = 0;
+  for (auto [p, n] : count)
+    if (n > best_count) { best = p; best_count = n; }
+  return best;
+}
+
+void encode_defaults() {
+  yydef.assign(states.size(), 0);
+  default_reduction.assign(states.size(), 0);
+  for (size_t s = 0; s < states.size(); ++s) {
+    const std::vector<Act>& row = actions[s];
+    int d = most_frequent_reduction(row);
+    default_reduction[s] = d;
+    std::vector<std::pair<int, int>> pairs;  // (terminal code, action)
+    for (size_t t = 0; t < row.size(); ++t) {
+      const Act& a = row[t];
+      if (a.kind == A_ACCEPT) pairs.push_back({terminals[t].code, -1});
+      else if (a.kind == A_REDUCE && a.value != d) pairs.push_back({terminals[t].code, a.value});
+      else if (a.kind == A_ERROR && d != 0) pairs.push_back({terminals[t].code, 0});
+    }
+    if (pairs.empty()) { yydef[s] = d; continue; }
+    std::sort(pairs.begin(), pairs.end());
+    yydef[s] = -2;
+    yyexca.push_back(-1);
+    yyexca.push_back(static_cast<int>(s));
+    for (auto [code, action] : pairs) { yyexca.push_back(code); yyexca.push_back(action); }
+    yyexca.push_back(-2);
+    yyexca.push_back(d);
+  }
+}
+
+bool slots_free(int base, const std::vector<std::pair<int, int>>& entries) {
+  for (auto [offset, value] : entries) {
+    int at = base + offset;
+    if (at < 0) return false;
+    if (at < static_cast<int>(packed.used.size()) && packed.used[at]) return false;
+  }
+  return true;
+}
+
+void fill_slots(int base, const std::vector<std::pair<int, int>>& entries) {
+  for (auto [offset, value] : entries) {
+    size_t at = static_cast<size_t>(base + offset);
+    if (at >= packed.used.size()) { packed.used.resize(at + 1, false); packed.act.resize(at + 1, 0); }
+    packed.used[at] = true;
+    packed.act[at] = value;
+  }
+}
+
+// A row to place in yyact: (offset, value) entries; shift rows need a base of their own.
+struct Row {
+  bool shift;
+  int owner;  // state, or nonterminal index
+  std::vector<std::pair<int, int>> entries;
+};
+
+std::vector<Row> collect_rows() {
+  std::vector<Row> rows;
+  for (size_t s = 0; s < states.size(); ++s) {
+    Row r{true, static_cast<int>(s), {}};
+    for (size_t t = 0; t < terminals.size(); ++t)
+      if (actions[s][t].kind == A_SHIFT) r.entries.push_back({terminals[t].code, actions[s][t].value});
+    if (!r.entries.empty()) rows.push_back(r);
+  }
+  for (size_t n = 1; n < nonterminals.size(); ++n) {
+    std::map<int, int> count;  // target -> number of states going there
+    std::vector<std::pair<int, int>> gotos;
+    for (size_t s = 0; s < states.size(); ++s) {
+      auto it = states[s].go.find(NTBASE + static_cast<int>(n));
+      if (it != states[s].go.end()) { ++count[it->second]; gotos.push_back({static_cast<int>(s), it->second}); }
+    }
+    if (gotos.empty()) continue;
+    int def = 0, best = 0;
+    for (auto [target, c] : count)
+      if (c > best) { def = target; best = c; }
+    Row r{false, static_cast<int>(n), {{0, def}}};
+    for (auto [s, target] : gotos)
+      if (target != def) r.entries.push_back({s + 1, target});
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+void pack_tables() {
+  yypact.assign(states.size(), YYFLAG);
+  yypgo.assign(nonterminals.size(), 0);
+  std::vector<Row> rows = collect_rows();
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Row& a, const Row& b) { return a.entries.size() > b.entries.size(); });
+  std::map<std::vector<std::pair<int, int>>, int> shift_base;  // identical rows share
+  std::vector<bool> base_taken;
+  for (const Row& r : rows) {
+    if (r.shift) {
+      auto same = shift_base.find(r.entries);
+      if (same != shift_base.end()) { yypact[r.owner] = same->second; continue; }
+    }
+    int base = r.shift ? -r.entries.front().first : 0;
+    for (;; ++base) {
+      if (r.shift && base >= 0 && base < static_cast<int>(base_taken.size()) && base_taken[base]) continue;
+      if (r.shift && base < 0 && std::count(yypact.begin(), yypact.end(), base)) continue;
+      if (slots_free(base, r.entries)) break;
+    }
+    fill_slots(base, r.entries);
+    if (r.shift) {
+      yypact[r.owner] = base;
+      shift_base[r.entries] = base;
+      if (base >= 0) {
+        if (base >= static_cast<int>(base_taken.size())) base_taken.resize(base + 1, false);
+        base_taken[base] = true;
+      }
+    } else {
+      yypgo[r.owner] = base;
+    }
+  }
+}
+
+void encode_tables() {
+  encode_defaults();
+  pack_tables();
+  yychk.assign(states.size(), 0);
+  for (size_t s = 0; s < states.size(); ++s) {
+    int a = states[s].access;
+    yychk[s] = a < 0 ? YYFLAG : is_nonterminal(a) ? -(a - NTBASE) : terminals[a].code;
+  }
+  for (const Production& p : prods) {
+    yyr1.push_back(p.lhs);
+    yyr2.push_back(static_cast<int>(p.rhs.size()) * 2 + (p.action ? 1 : 0));
+  }
+}
+
+bool check_fits(const char* table, const std::vector<int>& values) {
+  for (int v : values)
+    if (v < -32768 || v > 32767) {
+      std::fprintf(stderr, "lalr_gen: table %s holds %d, which does not fit 16 bits\n", table, v);
+      return false;
+    }
+  return true;
+}
+
+bool check_widths() {
+  bool ok = check_fits("yyact", packed.act) & check_fits("yypact", yypact) &
+            check_fits("yychk", yychk) & check_fits("yydef", yydef) &
+            check_fits("yyexca", yyexca) & check_fits("yypgo", yypgo) &
+            check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2);
+  if (static_cast<int>(states.size()) > MAX_STATES) {
+    std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
+    ok = false;
+  }
+  if (static_cast<int>(packed.act.size()) > TABLE_LIMIT) {
+    std::fprintf(stderr, "lalr_gen: yyact needs %zu entries, more than %d\n", packed.act.size(), TABLE_LIMIT);
+    ok = false;
+  }
+  return ok;
+}
+
+// ---- writing the outputs ----
+
+// "assignment_stmt: lvalue = assign_rhs_begin expression assign_rhs_end EOS"
+std::string rule_text(int p) {
+  std::string s = nonterminals[prods[p].lhs] + ":";
+  for (int sym : prods[p].rhs) {
+    std::string name = symbol_name(sym);
+    if (name.size() == 3 && name[0] == '"') name = name.substr(1, 1);
+    s += " " + name;
+  }
+  return s;
+}
+
+std::string quoted_rule(int p) { return rule_text(p); }
+
+std::string c_string(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void append_array(std::string& out, const char* name, const std::vector<int>& values) {
+  out += "const int16_t " + std::string(name) + "[" + std::to_string(values.size()) + "] = {";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i % 10 == 0) out += "\n  /* " + std::to_string(i) + " */ ";
+    out += std::to_string(values[i]) + ",";
+    if (i % 10 != 9 && i + 1 < values.size()) out += " ";
+  }
+  out += "\n};\n\n";
+}
+
+std::string header_text() {
+  std::string h =
+      "// Parse tables generated by tools/lalr_gen from parser/fortran77.grammar; do not edit.\n"
+      "// The packed encoding is described at the top of tools/lalr_gen.cpp.\n"
+      "#pragma once\n#include <cstdint>\n\n";
+  auto constant = [&](const char* name, size_t v, const char* note) {
+    h += "constexpr int " + std::string(name) + " = " + std::to_string(v) + ";  // " + note + "\n";
+  };
+  constant("YYLAST", packed.act.size(), "length of yyact; bounds every index into it");
+  constant("YYNSTATES", states.size(), "states of the automaton");
+  constant("YYNPROD", prods.size(), "productions, production 0 included");
+  constant("YYNNONTERM", nonterminals.size(), "nonterminals, $accept (0) included");
+  constant("YYNEXCA", yyexca.size(), "length of the exception list");
+  constant("YYNTERMINALS", terminals.size(), "terminals, end of input included");
+  h += "constexpr int YYFLAG = -1000;  // yypact value of a state without shifts\n\n";
+  h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
+  for (size_t n = 1; n < nonterminals.size(); ++n)
+    h += "  NT_" + nonterminals[n] + " = " + std::to_string(n) + ",\n";
+  h += "};\n\n";
+  h += "struct GrammarTerminal {\n  const char* name;  // as written in the grammar\n  int16_t code;\n};\n\n";
+  for (const char* t : {"yyact[YYLAST]", "yypact[YYNSTATES]", "yychk[YYNSTATES]", "yydef[YYNSTATES]",
+                        "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]"})
+    h += "extern const int16_t " + std::string(t) + ";\n";
+  h += "extern const char* const yyrule_text[YYNPROD];     // \"assignment_stmt: lvalue = ...\"\n";
+  h += "extern const char* const yynonterm_name[YYNNONTERM];\n";
+  h += "extern const GrammarTerminal yyterminals[YYNTERMINALS];\n";
+  return h;
+}
+
+std::string source_text() {
+  std::string c = "// Parse tables generated by tools/lalr_gen from parser/fortran77.grammar; do not edit.\n"
+                  "#include \"parse_tables.h\"\n\n";
+  append_array(c, "yyact", packed.act);
+  append_array(c, "yypact", yypact);
+  append_array(c, "yychk", yychk);
+  append_array(c, "yydef", yydef);
+  append_array(c, "yyexca", yyexca);
+  append_array(c, "yypgo", yypgo);
+  append_array(c, "yyr1", yyr1);
+  append_array(c, "yyr2", yyr2);
+  c += "const char* const yyrule_text[YYNPROD] = {\n";
+  for (size_t p = 0; p < prods.size(); ++p)
+    c += "  /* " + std::to_string(p) + " */ " + c_string(rule_text(static_cast<int>(p))) + ",\n";
+  c += "};\n\nconst char* const yynonterm_name[YYNNONTERM] = {\n";
+  for (const std::string& n : nonterminals) c += "  " + c_string(n) + ",\n";
+  c += "};\n\nconst GrammarTerminal yyterminals[YYNTERMINALS] = {\n";
+  for (const Terminal& t : terminals)
+    c += "  {" + c_string(t.name) + ", " + std::to_string(t.code) + "},\n";
+  return c + "};\n";
+}
+
+std::string item_text(int item, const LookSet* la) {
+  int p = item_prod[item];
+  std::string s = "\t" + nonterminals[prods[p].lhs] + " :";
+  for (size_t i = 0; i <= prods[p].rhs.size(); ++i) {
+    if (static_cast<int>(i) == item_dot[item]) s += " _";
+    if (i < prods[p].rhs.size()) s += " " + symbol_name(prods[p].rhs[i]);
+  }
+  if (after_dot(item) < 0) s += "    (" + std::to_string(p) + ")";
+  if (la) {
+    s += "    [";
+    const char* sep = "";
+    for (size_t t = 0; t < terminals.size(); ++t)
+      if (la->test(t)) { s += sep + terminals[t].name; sep = " "; }
+    s += "]";
+  }
+  return s + "\n";
+}
+
+std::string state_report(size_t s) {
+  std::string r = "state " + std::to_string(s) + "\n";
+  for (const std::string& n : notes[s]) r += "\t" + n + "\n";
+  const State& st = states[s];
+  for (size_t k = 0; k < st.kernel.size(); ++k)
+    r += item_text(st.kernel[k], after_dot(st.kernel[k]) < 0 ? &st.kernel_la[k] : nullptr);
+  r += "\n";
+  const std::vector<Act>& row = actions[s];
+  for (size_t t = 0; t < row.size(); ++t) {
+    const std::string& name = terminals[t].name;
+    if (row[t].kind == A_SHIFT) r += "\t" + name + "  shift " + std::to_string(row[t].value) + "\n";
+    if (row[t].kind == A_ACCEPT) r += "\t" + name + "  accept\n";
+    if (row[t].kind == A_ERROR && default_reduction[s] != 0) r += "\t" + name + "  error\n";
+    if (row[t].kind == A_REDUCE && row[t].value != default_reduction[s])
+      r += "\t" + name + "  reduce " + std::to_string(row[t].value) + "\n";
+  }
+  r += default_reduction[s] ? "\t.  reduce " + std::to_string(default_reduction[s]) : std::string("\t.  error");
+  r += yypact[s] == YYFLAG && yydef[s] > 0 ? "    (no lookahead read)\n\n" : "\n\n";
+  for (auto [sym, target] : st.go)
+    if (is_nonterminal(sym)) r += "\t" + symbol_name(sym) + "  goto " + std::to_string(target) + "\n";
+  return r + "\n";
+}
+
+std::string report_text() {
+  std::string r = "Productions\n\n";
+  for (size_t p = 0; p < prods.size(); ++p)
+    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].action ? "  {action}" : "") + "\n";
+  r += "\n";
+  for (size_t s = 0; s < states.size(); ++s) r += state_report(s);
+  size_t resolved = 0;
+  for (const auto& n : notes) resolved += n.size();
+  size_t items = 0;
+  for (const State& st : states) items += st.kernel.size();
+  auto used = [&](size_t u, int limit, const char* what) {
+    r += std::to_string(u) + "/" + std::to_string(limit) + " " + what + "\n";
+  };
+  used(terminals.size(), MAX_TERMINALS, "terminals");
+  used(nonterminals.size(), MAX_NONTERMINALS, "nonterminals");
+  used(prods.size(), MAX_PRODUCTIONS, "grammar rules");
+  used(states.size(), MAX_STATES, "states");
+  used(items, MAX_STATES * 50, "kernel items");
+  used(packed.act.size(), TABLE_LIMIT, "packed action and goto entries (YYLAST)");
+  used(yyexca.size(), TABLE_LIMIT, "exception list entries");
+  r += std::to_string(resolved) + " shift/reduce conflicts, resolved as the grammar declares\n";
+  return r;
+}
+
+// Writes text to path unless the file already holds exactly that text.
+bool write_if_changed(const std::string& path, const std::string& text) {
+  if (FILE* old = std::fopen(path.c_str(), "rb")) {
+    std::string current;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, old)) > 0) current.append(buffer, n);
+    std::fclose(old);
+    if (current == text) return true;
+  }
+  std::string temp = path + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
+    std::fprintf(stderr, "lalr_gen: cannot write %s\n", temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::fprintf(stderr, "lalr_gen: cannot rename %s to %s\n", temp.c_str(), path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: lalr_gen GRAMMAR OUTDIR\n");
+    return 1;
+  }
+  const char* slash = std::strrchr(argv[1], '/');
+  grammar_name = slash ? slash + 1 : argv[1];
+  if (!read_grammar(argv[1])) return 1;
+  check_grammar();
+  if (error_count) return 1;
+  compute_first();
+  number_items();
+  build_lr0();
+  compute_lookaheads();
+  build_actions();
+  if (error_count) return 1;
+  encode_tables();
+  if (!check_widths()) return 1;
+  std::string dir = argv[2];
+  bool ok = write_if_changed(dir + "/parse_tables.h", header_text()) &&
+            write_if_changed(dir + "/parse_tables.cpp", source_text()) &&
+            write_if_changed(dir + "/fortran77.output", report_text());
+  return ok ? 0 : 1;
+}
