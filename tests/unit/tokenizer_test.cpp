@@ -1,0 +1,302 @@
+// Token streams of small sources read through the reader, the look-ahead routines,
+// fixed names, and the exact token trace.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/keywords.h"
+#include "lexer/reader.h"
+#include "lexer/tokenizer.h"
+#include "parser/engine.h"
+#include "parser/terminals.h"
+#include "symtab/symtab.h"
+
+namespace {
+
+struct Modes {
+  int complex = 0;
+  int format = 0;
+  int label = 0;
+  int letters = 0;
+};
+
+// Everything written on output_stream while the source is tokenized.
+std::string captured;
+
+// Reads source (lines of fixed-form text) through the reader and returns every
+// token up to the end of input.
+std::vector<Token> tokenize(const char* source, Modes modes = {}) {
+  FILE* in = std::tmpfile();
+  std::fputs(source, in);
+  std::rewind(in);
+  FILE* out = std::tmpfile();
+  FILE* saved = output_stream;
+  output_stream = out;
+  init_keyword_hash();
+  reset_local_tables();
+  error_count = warning_count = 0;
+  input_stream = in;
+  init_reader();
+  initialflag = 1;
+  last_token_class = EOS;
+  complex_ok = modes.complex;
+  in_format = modes.format;
+  label_expected = modes.label;
+  std::vector<Token> got;
+  for (int guard = 0; guard < 1000; guard++) {
+    implicit_letters = modes.letters;
+    int code = yylex();
+    EXPECT_EQ(code, yylval.token_class);
+    got.push_back(yylval);
+    if (code == -1) break;
+  }
+  complex_ok = in_format = label_expected = implicit_letters = 0;
+  std::fflush(out);
+  std::rewind(out);
+  captured.clear();
+  for (int c; (c = std::fgetc(out)) != EOF;) captured += static_cast<char>(c);
+  std::fclose(out);
+  output_stream = saved;
+  return got;
+}
+
+std::string classes(const std::vector<Token>& tokens) {
+  std::string s;
+  for (const Token& t : tokens) {
+    const char* name = terminal_name(t.token_class);
+    if (!s.empty()) s += ' ';
+    if (name != nullptr)
+      s += name;
+    else if (t.token_class == EOS)
+      s += "EOS";
+    else if (t.token_class == -1)
+      s += "END";
+    else
+      s += static_cast<char>(t.token_class);
+  }
+  return s;
+}
+
+struct StreamCase {
+  const char* source;
+  Modes modes;
+  const char* want;
+};
+
+const StreamCase stream_cases[] = {
+    {"      X = 3HABC\n", {}, "tok_identifier = tok_hollerith EOS EOS END"},
+    {"      X = 3 Habc + 1\n", {}, "tok_identifier = tok_hollerith + tok_integer_const EOS EOS END"},
+    {"      Y = .5\n", {}, "tok_identifier = tok_real_const EOS EOS END"},
+    {"      L = 1.GT.2\n", {},
+     "tok_identifier = tok_integer_const tok_relational tok_integer_const EOS EOS END"},
+    {"      Y = 1.E5 + 1.D0 + 1 000\n", {},
+     "tok_identifier = tok_real_const + tok_double_const + tok_integer_const EOS EOS END"},
+    {"      FORMAT (2E10.3)\n", {0, 1, 0, 0},
+     "tok_FORMAT ( tok_integer_const tok_edit_descriptor ) EOS EOS END"},
+    {"      X = (1.0, -2.0)\n", {1, 0, 0, 0}, "tok_identifier = tok_complex_const EOS EOS END"},
+    {"      X = A(1,2)\n", {1, 0, 0, 0},
+     "tok_identifier = tok_identifier ( tok_integer_const , tok_integer_const ) EOS EOS END"},
+    {"      X = (1.0, -2.0)\n", {},
+     "tok_identifier = ( tok_real_const , - tok_real_const ) EOS EOS END"},
+    {"      X = A ** 2 // B\n", {},
+     "tok_identifier = tok_identifier tok_exponent tok_integer_const tok_concatenate "
+     "tok_identifier EOS EOS END"},
+    {"      (A-H, o)\n", {0, 0, 0, 1},
+     "( tok_letter - tok_letter , tok_letter ) EOS EOS END"},
+    {"1 0   CONTINUE\n", {}, "tok_label tok_label tok_CONTINUE EOS EOS END"},
+    {"", {}, "END"},
+    {"      X = 1 .EQQ. 2\n", {},
+     "tok_identifier = tok_integer_const tok_illegal tok_integer_const EOS EOS END"},
+    {"      X = 0H\n", {}, "tok_identifier = tok_illegal EOS EOS END"},
+    {"      X = Y # Z\n", {}, "tok_identifier = tok_identifier tok_identifier EOS EOS END"},
+};
+
+}  // namespace
+
+TEST(Tokenizer, TokenStreams) {
+  for (const StreamCase& c : stream_cases)
+    EXPECT_EQ(classes(tokenize(c.source, c.modes)), c.want) << c.source;
+}
+
+TEST(Tokenizer, ValuesAndSubclasses) {
+  std::vector<Token> t = tokenize("12345 X = 70000 + .TRUE. + .ne. + .true.\n");
+  EXPECT_EQ(t[0].token_subclass, 12345);
+  EXPECT_EQ(t[3].value.int_val, static_cast<int16_t>(70000 & 0xFFFF));
+  EXPECT_EQ(t[5].token_subclass, 1);
+  EXPECT_STREQ(t[5].value.ptr_val, "TRUE");
+  EXPECT_EQ(t[7].token_class, tok_relational);
+  EXPECT_EQ(t[7].token_subclass, 1);
+  EXPECT_STREQ(t[7].value.ptr_val, "NE");
+  EXPECT_EQ(t[9].token_class, tok_logical_const);
+  EXPECT_EQ(t[9].token_subclass, 1);
+  EXPECT_EQ(error_count, 0);
+}
+
+TEST(Tokenizer, PositionsOfTokens) {
+  std::vector<Token> t = tokenize("      X =\t(1.0, 2.0)\n      END\n", {1, 0, 0, 0});
+  EXPECT_EQ(t[0].line_no, 1);
+  EXPECT_EQ(t[0].col_no, 7);
+  EXPECT_EQ(t[2].token_class, tok_complex_const);
+  EXPECT_EQ(t[2].col_no, 17);  // the "(" after the tab
+  EXPECT_EQ(t[3].token_class, EOS);
+  EXPECT_EQ(t[3].col_no, 0);
+  EXPECT_EQ(t[4].line_no, 2);
+  EXPECT_EQ(t[4].token_class, tok_END);
+}
+
+TEST(Tokenizer, LabelModeKeepsTheIntegerValue) {
+  std::vector<Token> t = tokenize("      REAL X(10)\n", {0, 0, 1, 0});
+  ASSERT_EQ(t[3].token_class, tok_integer_const);
+  EXPECT_EQ(t[3].value.int_val, 10);
+}
+
+TEST(Tokenizer, LongIdentifierKeepsThirtyOneCharacters) {
+  std::vector<Token> t = tokenize("      ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN = 1\n");
+  ASSERT_EQ(t[0].token_class, tok_identifier);
+  EXPECT_STREQ(slot_name(t[0].value.int_val), "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE");
+}
+
+TEST(Tokenizer, Strings) {
+  std::vector<Token> t = tokenize("      S = 'IT''S' // '' // 'a!b'\n");
+  EXPECT_STREQ(t[2].value.ptr_val, "IT'S");
+  EXPECT_STREQ(t[4].value.ptr_val, "");
+  EXPECT_STREQ(t[6].value.ptr_val, "a!b");
+  EXPECT_EQ(warning_count, 1);
+  EXPECT_NE(captured.find("Zero-length string not allowed\n"), std::string::npos);
+}
+
+TEST(Tokenizer, StringKeepsTwoHundredCharacters) {
+  std::string src = "      S = '" + std::string(50, 'A') + "\n     1" + std::string(60, 'B') +
+                    "\n     2" + std::string(66, 'C') + "\n     3" + std::string(40, 'D') +
+                    "'\n";
+  std::vector<Token> t = tokenize(src.c_str());
+  ASSERT_EQ(t[2].token_class, tok_string);
+  std::string want = std::string(50, 'A') + std::string(60, 'B') + std::string(66, 'C') +
+                     std::string(24, 'D');
+  EXPECT_EQ(t[2].value.ptr_val, want);
+  EXPECT_EQ(error_count, 0);
+}
+
+struct ErrorCase {
+  const char* source;
+  const char* message;
+};
+
+const ErrorCase error_cases[] = {
+    {"      X = 'ABC\n", "Closing quote missing from string"},
+    {"      X = 1.0E+ 5\n", "Badly formed real constant"},
+    {"      X = .EQ 2\n", "Badly formed logical/relational operator or constant"},
+    {"      X = .EQQ. 2\n", "Unknown logical/relational operator or constant"},
+    {"      X = 0HAB\n", "Zero-length hollerith constant"},
+    {"D     X = 1\n", "Illegal character"},
+    {"      X = Y ; Z\n", "Illegal character"},
+};
+
+TEST(Tokenizer, LexicalErrorsAreReportedOnce) {
+  for (const ErrorCase& c : error_cases) {
+    tokenize(c.source);
+    EXPECT_EQ(error_count, 1) << c.source;
+    EXPECT_NE(captured.find(c.message), std::string::npos) << c.source << captured;
+  }
+}
+
+TEST(Tokenizer, IntegerExpectedInLabelMode) {
+  std::vector<Token> t = tokenize("      GO TO .5\n", {0, 0, 1, 0});
+  EXPECT_EQ(error_count, 1);
+  EXPECT_NE(captured.find("integer expected"), std::string::npos);
+  EXPECT_EQ(t[2].token_class, tok_integer_const);
+  EXPECT_EQ(t[3].token_class, tok_integer_const);
+  EXPECT_EQ(t[3].value.int_val, 5);
+}
+
+TEST(Tokenizer, LettersAreUpperCase) {
+  std::vector<Token> t = tokenize("      (a-h)\n", {0, 0, 0, 1});
+  EXPECT_EQ(t[1].token_subclass, 'A');
+  EXPECT_EQ(t[3].token_subclass, 'H');
+}
+
+TEST(Tokenizer, NameSplitAcrossContinuationWithoutLinebreak) {
+  int16_t saved = linebreak;
+  linebreak = 0;
+  std::vector<Token> t = tokenize("      ALP\n     1HA = 1\n");
+  linebreak = saved;
+  ASSERT_EQ(t[0].token_class, tok_identifier);
+  EXPECT_STREQ(slot_name(t[0].value.int_val), "ALPHA");
+}
+
+TEST(Tokenizer, TokenTrace) {
+  int16_t saved = tokens;
+  tokens = 1;
+  tokenize("      REAL X\n      X = 2.5 .GT. 1\n");
+  tokens = saved;
+  const char* want =
+      "\nkeyword REAL: initialflag=1 context=71, next char=X 130"
+      "\nKeyword:\t\ttok_REAL"
+      "\nIdentifier:\t\tX"
+      "\n\t\t\tEOS"
+      "\nIdentifier:\t\tX"
+      "\nPunctuation:\t\t="
+      "\nReal const:\t\t2.5"
+      "\nDotted keyword:\t\tGT"
+      "\nInteger const:\t\t1"
+      "\n\t\t\tEOS"
+      "\n\t\t\tEOS";
+  EXPECT_EQ(captured, want);
+}
+
+TEST(Tokenizer, ComplexTrace) {
+  int16_t saved = tokens;
+  tokens = 1;
+  std::vector<Token> t = tokenize("      C = (-1, -2.5E1)\n", {1, 0, 0, 0});
+  tokens = saved;
+  EXPECT_EQ(t[2].value.dbl_val, -1.0);
+  const char* want =
+      "\nIdentifier:\t\tC"
+      "\nPunctuation:\t\t="
+      "\nComplex const:( -"
+      "\nInteger const:\t\t1"
+      "\n, -"
+      "\nReal const:\t\t25"
+      "\n)"
+      "\n\t\t\tEOS"
+      "\n\t\t\tEOS";
+  EXPECT_EQ(captured, want);
+}
+
+TEST(Tokenizer, FixedNameTokens) {
+  reset_local_tables();
+  Token t{};
+  t.line_no = 7;
+  t.col_no = 9;
+  make_name_token(t, "%MAIN");
+  EXPECT_EQ(t.token_class, tok_identifier);
+  EXPECT_STREQ(slot_name(t.value.int_val), "%MAIN");
+  EXPECT_EQ(t.line_no, 7);
+  EXPECT_EQ(t.col_no, 9);
+  Token again{};
+  make_name_token(again, "%MAIN");
+  EXPECT_EQ(again.value.int_val, t.value.int_val);
+}
+
+struct NumberCase {
+  const char* text;
+  int start;
+  int want;
+};
+
+const NumberCase number_cases[] = {
+    {"1.0, 2.0)", 0, 3},   {" - 1 2 . 5 ,", 0, 11}, {"1.5E+10)", 0, 7}, {"1.5E 10", 0, -1},
+    {"1.EQ.2", 0, -1},     {".5)", 0, 2},           {"-.)", 0, -1},     {"X", 0, -1},
+    {"(3,4)", 1, 2},       {"2D0", 0, 3},           {"", 0, -1},        {"7e", 0, -1},
+};
+
+TEST(SeeANumber, Table) {
+  for (const NumberCase& c : number_cases)
+    EXPECT_EQ(see_a_number(c.text, c.start), c.want) << '"' << c.text << '"';
+}
