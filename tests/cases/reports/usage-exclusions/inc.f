@@ -1,0 +1,1 @@
+      PARAMETER (LIM = 10)
