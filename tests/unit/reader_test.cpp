@@ -72,7 +72,6 @@ class ReaderTest : public ::testing::Test {
     verbose = 1;
     linebreak = 1;
     columns = 72;
-    order_state = 0;
     error_count = warning_count = 0;
     out = std::tmpfile();
     output_stream = out;
@@ -90,6 +89,7 @@ class ReaderTest : public ::testing::Test {
     input_stream = std::fopen(path.c_str(), "r");
     current_file_name = "main.f";
     got.clear();
+    order_state = 0;  // no program unit open: the end-of-file check stays quiet
     init_reader();
     std::string stmt;
     for (int steps = 0; curr_char != END_OF_INPUT && steps < 100000; steps++) {
