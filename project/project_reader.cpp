@@ -44,6 +44,7 @@ static int skip_space() {
 // Matches a keyword after any white space. A mismatch is not reported here: matching
 // stops, and the next conversion fails on what is left.
 static void match_keyword(const char* keyword) {
+  while (*keyword == ' ') keyword++;
   int c = skip_space();
   for (const char* k = keyword; *k; k++) {
     if (c != (unsigned char)*k) {
