@@ -1,0 +1,3 @@
+      SUBROUTINE S
+      PRINT *, 'S'
+      END
