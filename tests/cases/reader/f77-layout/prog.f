@@ -1,0 +1,3 @@
+      X = 1.0   ! SET X
+      PRINT *, X                                                        00000020
+      END
