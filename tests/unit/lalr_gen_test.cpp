@@ -1,0 +1,124 @@
+// The table generator on tiny grammars: its messages for bad grammars and undeclared
+// conflicts, its warning for a production never reduced, and that it leaves an
+// unchanged output file untouched.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string work_dir = std::string(::testing::TempDir()) + "lalr_gen_test";
+
+struct GenRun {
+  int status;
+  std::string err;
+};
+
+// Writes the grammar as bad.grammar and runs the generator on it.
+GenRun generate(const std::string& grammar) {
+  std::system(("mkdir -p " + work_dir).c_str());
+  std::ofstream(work_dir + "/bad.grammar") << grammar;
+  std::string command = std::string(KORVANE_LALR_GEN) + " " + work_dir + "/bad.grammar " + work_dir +
+                        " 2>" + work_dir + "/stderr";
+  int status = std::system(command.c_str());
+  std::ifstream in(work_dir + "/stderr");
+  std::stringstream text;
+  text << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+const char* const header =
+    "%start e\n"
+    "%token \"+\" 43\n"
+    "%token id 257\n"
+    "%nonterm e t\n";
+
+TEST(LalrGen, ReportsBadGrammars) {
+  struct Case {
+    std::string grammar;
+    std::string want;  // the whole first line of standard error
+  } cases[] = {
+      {std::string(header) + "%%\n1 e : t\n2 t : id\n3 t : x\n",
+       "bad.grammar:8: undeclared symbol x"},
+      {std::string(header) + "%%\n1 e : t\n3 t : id\n",
+       "bad.grammar:7: productions must be numbered 1, 2, ... without gaps; expected 2"},
+      {std::string(header) + "%%\n1 u : t\n",
+       "bad.grammar:6: left side is not a declared nonterminal: u"},
+      {std::string(header) + "%token id2 257\n%%\n1 e : t\n2 t : id\n",
+       "bad.grammar:5: terminal code used twice: 257"},
+      {std::string(header) + "%token \"-\" 44\n%%\n1 e : t\n2 t : id\n",
+       "bad.grammar:5: a quoted character must have its own code: \"-\""},
+      {std::string(header) + "%prec x\n%%\n1 e : t\n2 t : id\n",
+       "bad.grammar:5: unknown declaration %prec"},
+      {std::string(header) + "%%\n1 e : t\n",
+       "bad.grammar:6: nonterminal without productions: t"},
+      {std::string(header) + "1 e : t\n",
+       "bad.grammar:5: unknown declaration 1"},
+      {"%token id 257\n%nonterm e\n%%\n1 e : id\n", "bad.grammar:3: no %start declaration"},
+      {std::string(header) + "%resolve 1 \"+\" reduce\n%%\n1 e : t\n2 t : id\n",
+       "bad.grammar:5: declared resolution matches no conflict: production 1 on \"+\""},
+  };
+  for (const Case& c : cases) {
+    GenRun r = generate(c.grammar);
+    EXPECT_EQ(r.status, 1) << c.want;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.want);
+  }
+}
+
+TEST(LalrGen, UndeclaredConflictsFailNamingStateLookaheadAndProductions) {
+  GenRun r = generate(std::string(header) + "%%\n1 e : e \"+\" e\n2 e : t\n3 t : id\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("bad.grammar:6: shift/reduce conflict in state "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" on \"+\": shift to state "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("or reduce by production 1 (e: e + e)"), std::string::npos) << r.err;
+
+  r = generate(std::string(header) + "%%\n1 e : t\n2 e : id\n3 t : id\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("reduce/reduce conflict in state "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("on $end: production 2 (e: id) or production 3 (t: id)"), std::string::npos)
+      << r.err;
+}
+
+TEST(LalrGen, DeclaredResolutionSettlesTheConflict) {
+  GenRun r = generate(std::string(header) + "%resolve 1 \"+\" error\n%%\n1 e : e \"+\" e\n2 e : t\n3 t : id\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::ifstream report(work_dir + "/fortran77.output");
+  std::stringstream text;
+  text << report.rdbuf();
+  EXPECT_NE(text.str().find("resolved as error"), std::string::npos);
+  EXPECT_NE(text.str().find("1 shift/reduce conflicts, resolved as the grammar declares"),
+            std::string::npos);
+}
+
+TEST(LalrGen, WarnsAboutAProductionNeverReduced) {
+  GenRun r = generate(std::string(header) + "%nonterm u\n%%\n1 e : t\n2 t : id\n3 u : id \"+\"\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "bad.grammar:9: warning: production 3 (u: id +) is never reduced\n");
+}
+
+long modified_ns(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return -1;
+  return st.st_mtim.tv_sec * 1000000000L + st.st_mtim.tv_nsec;
+}
+
+TEST(LalrGen, LeavesUnchangedOutputsUntouched) {
+  std::string grammar = std::string(header) + "%%\n1 e : t\n2 t : id\n";
+  ASSERT_EQ(generate(grammar).status, 0);
+  long before = modified_ns(work_dir + "/parse_tables.cpp");
+  ASSERT_GE(before, 0);
+  std::system(("touch -d '2000-01-01' " + work_dir + "/parse_tables.cpp " + work_dir +
+               "/parse_tables.h").c_str());
+  long old_time = modified_ns(work_dir + "/parse_tables.cpp");
+  ASSERT_EQ(generate(grammar).status, 0);
+  EXPECT_EQ(modified_ns(work_dir + "/parse_tables.cpp"), old_time);
+  EXPECT_EQ(modified_ns(work_dir + "/parse_tables.h"), modified_ns(work_dir + "/parse_tables.cpp"));
+  ASSERT_EQ(generate(grammar + "3 t : \"+\"\n").status, 0);
+  EXPECT_NE(modified_ns(work_dir + "/parse_tables.cpp"), old_time);
+}
+
+}  // namespace
