@@ -1,0 +1,3 @@
+      X = 1E5
+      PRINT *, X
+      END
