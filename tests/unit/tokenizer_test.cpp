@@ -32,6 +32,9 @@ std::string captured;
 // Reads source (lines of fixed-form text) through the reader and returns every
 // token up to the end of input.
 std::vector<Token> tokenize(const char* source, Modes modes = {}) {
+  // Other tests may leave reader switches on; these would add their own lines.
+  debug = list = f77 = 0;
+  columns = 72;
   FILE* in = std::tmpfile();
   std::fputs(source, in);
   std::rewind(in);
@@ -114,6 +117,10 @@ const StreamCase stream_cases[] = {
     {"      X = 1 .EQQ. 2\n", {},
      "tok_identifier = tok_integer_const tok_illegal tok_integer_const EOS EOS END"},
     {"      X = 0H\n", {}, "tok_identifier = tok_illegal EOS EOS END"},
+    // The line feed of a continuation line is not one of the counted characters.
+    {"      X = 5HAB\n     1CDE + 1\n", {},
+     "tok_identifier = tok_hollerith + tok_integer_const EOS EOS END"},
+    {"      X = 'A\n     1B'\n", {}, "tok_identifier = tok_string EOS EOS END"},
     {"      X = Y # Z\n", {}, "tok_identifier = tok_identifier tok_identifier EOS EOS END"},
 };
 
