@@ -496,6 +496,32 @@ TEST_F(DeclTest, SubscriptCounts) {
   one.col_no = 14;
   check_subscript_count(a, &one);
   EXPECT_EQ(output(), "\nError near line 8 col 14: array A referenced with wrong no. of subscripts");
+  // A name the parser never entered: an internal inconsistency, reported and mended.
+  Token u = name("UNSEEN");
+  ::testing::internal::CaptureStderr();
+  check_subscript_count(u, &one);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\nOops -- undeclared variable UNSEEN has dim info");
+  EXPECT_NE(entry("UNSEEN"), nullptr);
+  EXPECT_EQ(output(), "");
+}
+
+TEST_F(DeclTest, SaveOfACommonBlock) {
+  Token blk = name("BLK", 2, 14);
+  decl_common_block(blk, nullptr);
+  LocalEntry* block = hashtab[blk.value.int_val].Cloc;
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block->class_, C_COMMON);
+  EXPECT_TRUE(block->s && block->u);
+  EXPECT_EQ(block->info.toks, nullptr) << "SAVE /BLK/ records no declaration";
+  EXPECT_NE(hashtab[blk.value.int_val].Cglob, nullptr);
+  Token v = value_of("V");
+  Token list = list_of({&v});
+  decl_common_block(blk, &list);
+  decl_common_block(blk, &list);
+  ASSERT_NE(block->info.toks, nullptr);
+  EXPECT_NE(block->info.toks->next, nullptr);
+  EXPECT_EQ(block->info.toks->next->next, nullptr);
+  EXPECT_EQ(glob_symtab_top, 1u);
 }
 
 }  // namespace
