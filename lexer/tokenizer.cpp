@@ -228,18 +228,36 @@ static int scan_exponent() {
   return sign * exponent;
 }
 
-// number: digits [. digits] [E|D exponent], blanks insignificant outside the
-// exponent; nH starts a Hollerith constant; in label mode only the integer part.
-static void scan_number_into(Token& t) {
-  initialflag = 0;
-  double mantissa = 0.0;  // all digits, integer part and fraction, as one number
-  int digits = 0, fraction_digits = 0;
+// Digits with blanks between them, appended to mantissa; returns how many.
+static int scan_digit_run(double& mantissa) {
+  int digits = 0;
   while (is_digit(curr_char)) {
     mantissa = mantissa * 10.0 + (curr_char - '0');
     digits++;
     advance_char();
     skip_white();
   }
+  return digits;
+}
+
+// After the count of nH: a count of 0 makes an illegal token.
+static void scan_hollerith_after_count(Token& t, double count) {
+  advance_char();
+  if (count == 0.0) {
+    yyerror("Zero-length hollerith constant");
+    t.token_class = tok_illegal;
+    trace_illegal();
+    return;
+  }
+  scan_hollerith(t, count > 1e9 ? 1000000000L : static_cast<long>(count));
+}
+
+// number: digits [. digits] [E|D exponent], blanks insignificant outside the
+// exponent; nH starts a Hollerith constant; in label mode only the integer part.
+static void scan_number_into(Token& t) {
+  initialflag = 0;
+  double mantissa = 0.0;  // all digits, integer part and fraction, as one number
+  int digits = scan_digit_run(mantissa);
   t.token_class = tok_integer_const;
   if (label_expected) {
     if (digits == 0) {
@@ -251,30 +269,20 @@ static void scan_number_into(Token& t) {
     return;
   }
   if (to_upper(curr_char) == 'H') {
-    advance_char();
-    if (mantissa == 0.0) {
-      yyerror("Zero-length hollerith constant");
-      t.token_class = tok_illegal;
-      trace_illegal();
-      return;
-    }
-    scan_hollerith(t, mantissa > 1e9 ? 1000000000L : static_cast<long>(mantissa));
+    scan_hollerith_after_count(t, mantissa);
     return;
   }
   double whole = mantissa;
+  int fraction_digits = 0;
   if (curr_char == '.' && !lookahead_is(tok_relational)) {
     t.token_class = tok_real_const;
     advance_char();
     skip_white();
-    while (is_digit(curr_char)) {
-      mantissa = mantissa * 10.0 + (curr_char - '0');
-      fraction_digits++;
-      advance_char();
-      skip_white();
-    }
+    fraction_digits = scan_digit_run(mantissa);
   }
   int exponent = 0;
   int letter = to_upper(curr_char);
+  // In FORMAT, 2E10.3 is a repeat count followed by an edit descriptor.
   if ((letter == 'E' || letter == 'D') && !(t.token_class == tok_integer_const && in_format)) {
     t.token_class = letter == 'E' ? tok_real_const : tok_double_const;
     advance_char();
