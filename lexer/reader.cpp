@@ -306,9 +306,21 @@ void init_reader() {
   reset_reader();
 }
 
+// A parse given up inside an included file leaves its frames behind; the including
+// files are closed here so that the file argument's own stream is the one left open.
+static void close_open_includes() {
+  while (include_depth > 0) {
+    include_depth -= 1;
+    std::fclose(input_stream);
+    input_stream = include_stack[include_depth].stream;
+    current_file_name = include_stack[include_depth].file_name;
+  }
+}
+
 void finish_reader() {
   check_missing_end(nullptr);
   if (list) show_source_line(next_line);
+  close_open_includes();
 }
 
 bool show_source_line(unsigned n) {

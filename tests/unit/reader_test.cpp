@@ -330,6 +330,27 @@ TEST_F(ReaderTest, DebugTracesIncludeEntryAndExit) {
             "\npop_include_file: line 2 =  depth 0");
 }
 
+TEST_F(ReaderTest, FinishingInsideAnIncludeReturnsToTheFileArgument) {
+  write_file("inc4.f", "      Y=2\n      Z=3\n");
+  std::string path = write_file("main4.f", "      INCLUDE 'inc4.f'\n      X=1\n");
+  FILE* main_stream = std::fopen(path.c_str(), "r");
+  input_stream = main_stream;
+  current_file_name = "main4.f";
+  order_state = 0;
+  init_reader();
+  while (curr_char != EOS) advance_char();
+  advance_char();
+  std::string name = scratch_dir() + "/inc4.f";
+  begin_include(name.c_str());
+  ASSERT_EQ(include_depth, 1);
+  advance_char();  // the parse is given up here
+  finish_reader();
+  EXPECT_EQ(include_depth, 0);
+  EXPECT_EQ(input_stream, main_stream);
+  EXPECT_STREQ(current_file_name, "main4.f");
+  std::fclose(main_stream);
+}
+
 TEST(ReaderLines, LayoutHelpers) {
   EXPECT_EQ(continuation_index("     1X"), 5);
   EXPECT_EQ(continuation_index("     0X"), 0);
