@@ -1,0 +1,216 @@
+// The fuzz targets' shared machinery (see harness.h). The program keeps all its state
+// in globals and ends fatal conditions with exit(1); the fuzz build links with
+// --wrap=exit so that such an exit jumps back here instead of ending the fuzzer.
+#include "fuzz/harness.h"
+
+#include <dirent.h>
+#include <setjmp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/keywords.h"
+#include "lexer/reader.h"
+#include "lexer/tokenizer.h"
+#include "parser/engine.h"
+#include "parser/expr_actions.h"
+#include "parser/stmt_actions.h"
+#include "symtab/declarations.h"
+#include "symtab/intrinsics.h"
+#include "symtab/symtab.h"
+
+// ---- exit interception ----
+static jmp_buf exit_jump;        // where a fatal exit returns to
+static bool exit_armed = false;  // a run is in progress
+static int exit_status = 0;      // status the run passed to exit
+
+extern "C" [[noreturn]] void __real_exit(int status);
+extern "C" [[noreturn]] void __wrap_exit(int status) {
+  if (!exit_armed) __real_exit(status);
+  exit_status = status;
+  longjmp(exit_jump, 1);
+}
+
+// ---- the snapshot of the program's globals ----
+struct SavedGlobal {
+  void* address;
+  size_t size;
+  std::vector<unsigned char> bytes;
+};
+static std::vector<SavedGlobal> saved;  // taken once, before the first run
+
+#define SAVE(var) saved.push_back(SavedGlobal{(void*)&(var), sizeof(var), {}})
+
+static void list_globals() {
+  // Settings (the environment and the words of the previous run changed them).
+  SAVE(declare); SAVE(division); SAVE(extern_); SAVE(f77); SAVE(library);
+  SAVE(linebreak); SAVE(list); SAVE(portability); SAVE(project); SAVE(symtab);
+  SAVE(sixchar); SAVE(usage); SAVE(verbose); SAVE(debug); SAVE(global); SAVE(grammar);
+  SAVE(yydebug); SAVE(hashtable); SAVE(local); SAVE(resources); SAVE(tokens);
+  SAVE(columns); SAVE(common); SAVE(novice); SAVE(output);
+  // Driver and diagnostics.
+  SAVE(output_stream); SAVE(input_stream); SAVE(project_stream); SAVE(reading_project);
+  SAVE(wordy); SAVE(output_pending); SAVE(files_started); SAVE(max_loc_strings);
+  SAVE(max_loc_symtab); SAVE(max_token_space); SAVE(glob_symtab_used);
+  SAVE(glob_strings_used); SAVE(intrinsic_clashes); SAVE(error_count); SAVE(warning_count);
+  // Tables.
+  SAVE(hashtab); SAVE(loc_symtab); SAVE(glob_symtab); SAVE(loc_symtab_top);
+  SAVE(glob_symtab_top); SAVE(strspace); SAVE(loc_str_top); SAVE(glob_str_top);
+  SAVE(token_pool); SAVE(token_pool_top); SAVE(implicit_type); SAVE(current_file_name);
+  SAVE(top_file_name); SAVE(keyword_hash); SAVE(intrinsic_index);
+  // Reader, tokenizer, keywords, parser.
+  SAVE(curr_char); SAVE(curr_line); SAVE(curr_col); SAVE(peek_char); SAVE(next_col);
+  SAVE(next_line); SAVE(peek_index); SAVE(line_buf); SAVE(prev_buf); SAVE(prev_line_no);
+  SAVE(line_shown); SAVE(prev_shown); SAVE(line_is_comment); SAVE(prev_is_comment);
+  SAVE(stmt_line); SAVE(lines_read); SAVE(eof_eos_pending); SAVE(in_string);
+  SAVE(tab_count); SAVE(include_depth);
+  SAVE(in_format); SAVE(complex_ok); SAVE(label_expected); SAVE(implicit_letters);
+  SAVE(in_implicit); SAVE(last_token_class); SAVE(initialflag); SAVE(stmt_head);
+  SAVE(yychar); SAVE(yylval); SAVE(yyval); SAVE(yyerrflag); SAVE(control_item_count);
+  SAVE(current_module); SAVE(module_kind); SAVE(order_state); SAVE(exec_count);
+  SAVE(stmt_executable); SAVE(no_path); SAVE(is_transfer); SAVE(prev_head);
+  SAVE(declared_type); SAVE(implicit_seen); SAVE(implicit_none);
+  SAVE(equivalence_in_progress);
+}
+
+static void take_snapshot() {
+  list_globals();
+  for (SavedGlobal& g : saved) {
+    g.bytes.resize(g.size);
+    memcpy(g.bytes.data(), g.address, g.size);
+  }
+}
+
+static void restore_snapshot() {
+  for (SavedGlobal& g : saved) memcpy(g.address, g.bytes.data(), g.size);
+}
+
+// ---- the scratch folder ----
+static void remove_created_files();
+static char scratch[64];  // the folder the runs work in
+
+static const char fixture_source[] =
+    "      SUBROUTINE S(A,N)\n      REAL A(N)\n      A(1) = N\n      END\n";
+static const char fixture_project[] =
+    "file s.f\n entries 1\n entry S class 1 type 9 flags 0 1 0 0 0 0 0 0\n"
+    " defn\n module S file s.f line 1 class 1 type 9 flags 1 0 0 0\n args 2\n"
+    " arg 1 class 0 type 2 dims 1 size 0 flags 1 1 0 0 1 0 0 0\n"
+    " arg 2 class 0 type 1 dims 0 size 1 flags 1 0 0 0 0 0 0 0\n end\n\n"
+    " externals 0\n\n comblocks 0\n\n";
+
+static bool is_fixture(const char* name) {
+  return strcmp(name, "s.f") == 0 || strcmp(name, "s.prj") == 0 ||
+         strcmp(name, "stdin.f") == 0 || strcmp(name, "sub") == 0;
+}
+
+void harness_write_file(const char* name, const uint8_t* data, size_t size) {
+  FILE* f = fopen(name, "wb");
+  if (f == nullptr) __real_exit(2);
+  if (size > 0) fwrite(data, 1, size, f);
+  fclose(f);
+}
+
+static void write_text(const char* name, const char* text) {
+  harness_write_file(name, (const uint8_t*)text, strlen(text));
+}
+
+// Leaves no scratch folder behind when the fuzzer or the replay ends.
+static void remove_scratch() {
+  if (chdir(scratch) != 0) return;
+  remove_created_files();
+  unlink("s.f");
+  unlink("s.prj");
+  unlink("stdin.f");
+  rmdir("sub");
+  if (chdir("/") == 0) rmdir(scratch);
+}
+
+void harness_init() {
+  strcpy(scratch, "/tmp/korvane-fuzz-XXXXXX");
+  if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) __real_exit(2);
+  write_text("s.f", fixture_source);
+  write_text("s.prj", fixture_project);
+  write_text("stdin.f", fixture_source);
+  mkdir("sub", 0755);  // a folder, for INCLUDE and file words that name one
+  take_snapshot();
+  atexit(remove_scratch);
+}
+
+// The descriptors open now (the fuzzer's own among them).
+static std::vector<int> open_descriptors() {
+  std::vector<int> fds;
+  DIR* dir = opendir("/proc/self/fd");
+  if (dir == nullptr) return fds;
+  while (dirent* e = readdir(dir))
+    if (e->d_name[0] != '.') fds.push_back(atoi(e->d_name));
+  closedir(dir);
+  return fds;
+}
+
+// Closes what a run (fatal exits above all) left open: the streams the program knows,
+// then any descriptor opened during the run (include files open at a fatal exit).
+static void close_leftovers(const std::vector<int>& before) {
+  if (output_stream != nullptr && output_stream != stdout) fclose(output_stream);
+  if (input_stream != nullptr && input_stream != stdin) fclose(input_stream);
+  if (project_stream != nullptr) fclose(project_stream);
+  output_stream = input_stream = project_stream = nullptr;
+  for (int fd : open_descriptors()) {
+    bool old = false;
+    for (int b : before) old = old || b == fd;
+    if (!old) close(fd);
+  }
+  fflush(stdout);
+  clearerr(stdout);
+}
+
+static void remove_created_files() {
+  DIR* dir = opendir(".");
+  if (dir == nullptr) return;
+  while (dirent* e = readdir(dir)) {
+    if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
+    if (!is_fixture(e->d_name)) unlink(e->d_name);
+  }
+  closedir(dir);
+}
+
+// Kept apart so that no local of the caller lives across the setjmp.
+[[gnu::noinline]] static int run_armed(int argc, char** argv) {
+  exit_armed = true;
+  if (setjmp(exit_jump) != 0) {
+    exit_armed = false;
+    return exit_status;
+  }
+  int status = korvane_main(argc, argv);
+  exit_armed = false;
+  return status;
+}
+
+int harness_run(const std::vector<std::string>& words) {
+  std::vector<std::string> storage;
+  storage.push_back("korvane");
+  storage.insert(storage.end(), words.begin(), words.end());
+  std::vector<char*> argv;
+  for (std::string& w : storage) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  restore_snapshot();
+  std::vector<int> before = open_descriptors();
+  if (freopen("stdin.f", "r", stdin) == nullptr) __real_exit(2);
+  int status = run_armed((int)storage.size(), argv.data());
+  close_leftovers(before);
+  remove_created_files();
+  return status;
+}
+
+void harness_add_switches(std::vector<std::string>& words, uint8_t bits) {
+  static const char* const choices[8] = {"-list",    "-f77",      "-port",  "-nolinebreak",
+                                         "-sixchar", "-declare",  "-symtab", "-division"};
+  for (int i = 0; i < 8; i++)
+    if (bits & (1u << i)) words.push_back(choices[i]);
+}
