@@ -1,0 +1,2 @@
+      INCLUDE 'inc02.f'
+      X = 1

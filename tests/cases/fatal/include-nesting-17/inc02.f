@@ -1,0 +1,2 @@
+      INCLUDE 'inc03.f'
+      X = 2

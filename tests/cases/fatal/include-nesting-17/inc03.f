@@ -1,0 +1,2 @@
+      INCLUDE 'inc04.f'
+      X = 3

@@ -1,0 +1,2 @@
+      INCLUDE 'inc05.f'
+      X = 4

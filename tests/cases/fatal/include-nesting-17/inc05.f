@@ -1,0 +1,2 @@
+      INCLUDE 'inc06.f'
+      X = 5

@@ -1,0 +1,2 @@
+      INCLUDE 'inc07.f'
+      X = 6

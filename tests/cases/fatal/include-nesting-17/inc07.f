@@ -1,0 +1,2 @@
+      INCLUDE 'inc08.f'
+      X = 7

@@ -1,0 +1,2 @@
+      INCLUDE 'inc09.f'
+      X = 8

@@ -1,0 +1,2 @@
+      INCLUDE 'inc10.f'
+      X = 9

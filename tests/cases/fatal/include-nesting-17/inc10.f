@@ -1,0 +1,2 @@
+      INCLUDE 'inc11.f'
+      X = 10

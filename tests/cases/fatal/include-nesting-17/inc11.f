@@ -1,0 +1,2 @@
+      INCLUDE 'inc12.f'
+      X = 11

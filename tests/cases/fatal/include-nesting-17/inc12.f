@@ -1,0 +1,2 @@
+      INCLUDE 'inc13.f'
+      X = 12

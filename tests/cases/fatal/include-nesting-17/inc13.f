@@ -1,0 +1,2 @@
+      INCLUDE 'inc14.f'
+      X = 13

@@ -1,0 +1,2 @@
+      INCLUDE 'inc15.f'
+      X = 14

@@ -1,0 +1,2 @@
+      INCLUDE 'inc16.f'
+      X = 15

@@ -1,0 +1,2 @@
+      INCLUDE 'inc17.f'
+      X = 16

@@ -1,0 +1,2 @@
+      INCLUDE 'inc18.f'
+      X = 17

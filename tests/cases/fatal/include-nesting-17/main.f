@@ -1,0 +1,3 @@
+      INCLUDE 'inc01.f'
+      X = 0
+      END

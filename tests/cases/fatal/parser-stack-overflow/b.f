@@ -1,0 +1,3 @@
+      SUBROUTINE Q
+      RETURN
+      END
