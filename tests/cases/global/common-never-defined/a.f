@@ -1,0 +1,4 @@
+      PROGRAM M
+      SAVE /Z/
+      CONTINUE
+      END

@@ -1,0 +1,5 @@
+      PROGRAM M
+      EXTERNAL F
+      X = F(2)
+      PRINT *, X
+      END

@@ -1,0 +1,9 @@
+      PROGRAM M
+      CALL S
+      END
+      SUBROUTINE T
+      RETURN
+      END
+      SUBROUTINE T
+      RETURN
+      END

@@ -1,0 +1,5 @@
+      SUBROUTINE H(I, L, K)
+      INTEGER I, K
+      LOGICAL L
+      PRINT *, I, L, K
+      END

@@ -1,0 +1,3 @@
+      INTEGER FUNCTION F(X)
+      F = INT(X)
+      END

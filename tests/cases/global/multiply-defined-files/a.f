@@ -1,0 +1,4 @@
+      SUBROUTINE S(X)
+      REAL X
+      PRINT *, X
+      END

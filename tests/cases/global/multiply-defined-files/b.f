@@ -1,0 +1,3 @@
+      SUBROUTINE S(I, J)
+      PRINT *, I, J
+      END

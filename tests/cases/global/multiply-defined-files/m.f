@@ -1,0 +1,3 @@
+      PROGRAM M
+      CALL S(1.0)
+      END

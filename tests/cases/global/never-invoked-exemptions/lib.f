@@ -1,0 +1,3 @@
+      SUBROUTINE L(X)
+      PRINT *, X
+      END

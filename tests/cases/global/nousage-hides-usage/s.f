@@ -1,0 +1,5 @@
+      SUBROUTINE U(A, B, C)
+      PRINT *, B
+      A = B
+      C = 1.0
+      END

@@ -1,0 +1,3 @@
+      PROGRAM M
+      CALL SUB(2.5)
+      END
