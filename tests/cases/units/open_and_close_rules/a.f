@@ -1,0 +1,4 @@
+      INCLUDE 'sub.f'
+      BLOCK DATA
+      COMMON /B/ Z
+      DATA Z /1.0/

@@ -1,0 +1,3 @@
+      SUBROUTINE T
+      F(X) = X + 1.0
+      END
