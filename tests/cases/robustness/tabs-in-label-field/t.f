@@ -1,0 +1,4 @@
+	PROGRAM P
+	DO 10 I = 1, 2
+10	CONTINUE
+	END
