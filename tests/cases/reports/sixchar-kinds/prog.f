@@ -1,0 +1,7 @@
+      PROGRAM SIX
+      COMMON /BLOCKAX/ V1 /BLOCKAY/ V2
+      BLOCKAZ = 1.0
+      CALL ROUTINEA(BLOCKAZ)
+      ROUTINEB = V1 + V2
+      PRINT *, ROUTINEB
+      END
