@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
 #include "driver/options.h"
@@ -26,6 +28,18 @@ static void open_project_stream(const char* project_name) {
     fprintf(stderr, "\nProject file is %s\n", project_name);
 }
 
+// Opens a file for reading. A folder opens on some systems and then reads as an empty
+// file, which would pass for a clean source: it counts as a file that cannot be opened.
+static FILE* open_for_reading(const char* name) {
+  FILE* stream = fopen(name, "r");
+  struct stat st;
+  if (stream != nullptr && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+    fclose(stream);
+    return nullptr;
+  }
+  return stream;
+}
+
 // Opens the file of one file argument on input_stream; returns the name to record,
 // or null when the argument is skipped.
 static const char* open_file_argument(const char* word) {
@@ -36,7 +50,7 @@ static const char* open_file_argument(const char* word) {
       fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
       return nullptr;
     }
-    input_stream = fopen(source_name, "r");
+    input_stream = open_for_reading(source_name);
     if (input_stream == nullptr) {
       fprintf(stderr, "Cannot open file %s\n", source_name);
       return nullptr;
@@ -44,11 +58,11 @@ static const char* open_file_argument(const char* word) {
     reading_project = false;
     return source_name;
   }
-  if (source_name != word && (input_stream = fopen(project_name, "r")) != nullptr) {
+  if (source_name != word && (input_stream = open_for_reading(project_name)) != nullptr) {
     reading_project = true;
     return project_name;
   }
-  input_stream = fopen(source_name, "r");
+  input_stream = open_for_reading(source_name);
   if (input_stream == nullptr) {
     fprintf(stderr, "Cannot open file %s\n", source_name);
     return nullptr;

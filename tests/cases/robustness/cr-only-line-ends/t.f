@@ -1,0 +1,1 @@
+      PROGRAM P      X = = 1      END
