@@ -1,0 +1,168 @@
+// The message printer and the per-file summary, driven with the reader's two held
+// lines set by hand: the echo and caret rules for every column kind, the labels and
+// the counts of each routine, the include-file note, and the summary lines.
+#include "driver/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "lexer/reader.h"
+#include "symtab/symtab.h"
+
+namespace {
+
+char newest[] = "      X = 1";
+char previous[] = "      Y = 2";
+
+// Line 4 is the previous line and line 5 the newest; neither has been printed.
+void hold_two_lines() {
+  line_buf = newest;
+  prev_buf = previous;
+  next_line = 5;
+  prev_line_no = 4;
+  line_shown = false;
+  prev_shown = false;
+  stmt_line = 4;
+  include_depth = 0;
+  error_count = 0;
+  warning_count = 0;
+}
+
+// Runs body with output_stream captured and returns what it printed.
+template <typename Body>
+std::string captured(Body body) {
+  FILE* saved = output_stream;
+  output_stream = tmpfile();
+  body();
+  std::string text;
+  rewind(output_stream);
+  for (int c; (c = fgetc(output_stream)) != EOF;) text += (char)c;
+  fclose(output_stream);
+  output_stream = saved;
+  return text;
+}
+
+enum Routine { ERROR, WARNING, NONSTANDARD, NONPORTABLE };
+
+struct MessageCase {
+  const char* what;
+  Routine routine;
+  unsigned line, col;
+  int16_t listing;
+  int depth;
+  const char* want;
+  unsigned errors, warnings;
+};
+
+const std::string echo4 = "\n      4       Y = 2";
+const std::string echo5 = "\n      5       X = 1";
+
+// A caret line: a newline, then `blanks` blanks, then the caret.
+std::string caret(size_t blanks) {
+  std::string s(1, '\n');
+  s.append(blanks, ' ');
+  s.push_back('^');
+  return s;
+}
+
+TEST(Diagnostics, MessageShapes) {
+  const std::string c7 = caret(8 + 6);
+  const std::string c1 = caret(8);
+  const std::string all[] = {
+      echo5 + c7 + "\nError near line 5 col 7: syntax error",
+      echo5 + c1 + "\nWarning near line 5 col 1: t",
+      echo5 + "\nWarning near line 5: whole statement",
+      echo5 + c7 + "\nWarning near line 5 col 7: Nonstandard syntax",
+      "\nNonportable usage near line 3 col 4: n",
+      echo4 + "\nWarning near line 4: at end",
+      c7 + "\nError near line 3 col 7: listed",
+      echo5 + c7 + "\nError near line 5 col 7 file common.inc: Illegal character",
+  };
+  const MessageCase cases[] = {
+      {"caret under column 7", ERROR, 5, 7, 0, 0, "syntax error", 1, 0},
+      {"column 1: eight blanks, then the caret", WARNING, 5, 1, 0, 0, "t", 0, 1},
+      {"column 999: echo, no caret", WARNING, 5, NO_COLUMN, 0, 0, "whole statement", 0, 1},
+      {"nonstandard text", NONSTANDARD, 5, 7, 0, 0, nullptr, 0, 1},
+      {"a line no longer held: no echo, no caret", NONPORTABLE, 3, 4, 0, 0, "n", 0, 1},
+      {"column 0 names the statement's last line", WARNING, 9, END_OF_STMT, 0, 0, "at end", 0, 1},
+      {"listing on: the caret always", ERROR, 3, 7, 1, 0, "listed", 1, 0},
+      {"inside an include file", ERROR, 5, 7, 0, 1, "Illegal character", 1, 0},
+  };
+  int k = 0;
+  for (const MessageCase& c : cases) {
+    hold_two_lines();
+    list = c.listing;
+    include_depth = c.depth;
+    current_file_name = "common.inc";
+    std::string got = captured([&] {
+      switch (c.routine) {
+        case ERROR: emit_error(c.line, c.col, c.want); break;
+        case WARNING: emit_warning(c.line, c.col, c.want); break;
+        case NONSTANDARD: emit_nonstandard(c.line, c.col); break;
+        case NONPORTABLE: emit_nonportable(c.line, c.col, c.want); break;
+      }
+    });
+    EXPECT_EQ(got, all[k]) << c.what;
+    EXPECT_EQ(error_count, c.errors) << c.what;
+    EXPECT_EQ(warning_count, c.warnings) << c.what;
+    ++k;
+  }
+  list = 0;
+  include_depth = 0;
+}
+
+TEST(Diagnostics, TailAppendsABlankAndItsText) {
+  hold_two_lines();
+  line_shown = prev_shown = true;
+  std::string got = captured([] {
+    emit_nonstandard(5, 25);
+    emit_tail(": inline comment");
+  });
+  EXPECT_EQ(got, caret(8 + 24).append(
+                     "\nWarning near line 5 col 25: Nonstandard syntax : inline comment"));
+}
+
+struct SummaryCase {
+  const char* what;
+  bool wordy_on;
+  int16_t portable;
+  unsigned tabs;
+  uint16_t errors, warnings;
+  const char* want;
+};
+
+TEST(Diagnostics, FileSummary) {
+  const SummaryCase cases[] = {
+      {"quiet and clean: nothing", false, 0, 0, 0, 0, ""},
+      {"wordy and clean: the zero line, plural", true, 0, 0, 0, 0,
+       "\n\n 0 syntax errors detected in file f.f\n"},
+      {"one error: singular", false, 0, 0, 1, 0, "\n 1 syntax error detected in file f.f"},
+      {"two warnings: plural", false, 0, 0, 0, 2, "\n 2 warnings issued in file f.f"},
+      {"tabs without portability: not counted", false, 0, 3, 0, 0, ""},
+      {"tabs with portability count as a warning", false, 1, 3, 0, 0,
+       "\n Warning: file contains tabs.  May not be portable.\n\n 1 warning issued in file f.f"},
+      {"wordy, errors and warnings", true, 0, 0, 2, 1,
+       "\n\n 2 syntax errors detected in file f.f\n 1 warning issued in file f.f\n"},
+  };
+  for (const SummaryCase& c : cases) {
+    wordy = c.wordy_on;
+    portability = c.portable;
+    tab_count = c.tabs;
+    error_count = c.errors;
+    warning_count = c.warnings;
+    std::string got = captured([] { report_file_summary("f.f"); });
+    EXPECT_EQ(got, c.want) << c.what;
+    EXPECT_EQ(error_count, 0u) << c.what;
+    EXPECT_EQ(warning_count, 0u) << c.what;
+  }
+  wordy = false;
+  portability = 0;
+  tab_count = 0;
+}
+
+}  // namespace
