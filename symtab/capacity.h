@@ -3,14 +3,30 @@
 #pragma once
 #include <cstdint>
 
+// The tables that grow with the checked program. The default build keeps the classic
+// sizes, which the tests and the resources printout quote. Configuring with
+// -DKORVANE_LARGE=ON defines KORVANE_LARGE_CAPACITIES for programs of thousands of
+// subprograms: symbols, token pool and parser stack 100 times larger; the hash table
+// as large as the 16-bit slot index of a Token can reach, and the name space as large
+// as that hash table can always hold (the asserts below).
+#ifdef KORVANE_LARGE_CAPACITIES
+constexpr int HASHSZ = 32749;        // identifier hash slots: the largest prime below 2^15
+constexpr int LOCSYMTABSZ = 20000;   // local (per-module) symbol entries
+constexpr int GLOBSYMTABSZ = 20000;  // global (whole-run) symbol entries
+constexpr int STRSPACESZ = 98000;    // characters of name space, shared by both ends
+constexpr int TOKENSPACESZ = 20000;  // pooled tokens per module
+constexpr int YYMAXDEPTH = 15000;    // parser state and value stack depth
+#else
 constexpr int HASHSZ = 798;          // identifier hash slots
 constexpr int LOCSYMTABSZ = 200;     // local (per-module) symbol entries
 constexpr int GLOBSYMTABSZ = 200;    // global (whole-run) symbol entries
 constexpr int STRSPACESZ = 2000;     // characters of name space, shared by both ends
 constexpr int TOKENSPACESZ = 200;    // pooled tokens per module
+constexpr int YYMAXDEPTH = 150;      // parser state and value stack depth
+#endif
+// Fixed by the language tables and the language, whatever the size of the program.
 constexpr int KEYHASHSZ = 195;       // keyword hash slots
 constexpr int INTRINS_HASHSZ = 261;  // intrinsic-function hash cells
-constexpr int YYMAXDEPTH = 150;      // parser state and value stack depth
 constexpr int MAX_INCLUDE_DEPTH = 16;  // nested INCLUDE files
 constexpr int MAXIDSIZE = 31;        // characters kept of an identifier
 constexpr int MAX_STRING_LEN = 200;  // characters kept of a string constant
@@ -23,3 +39,5 @@ static_assert(HASHSZ <= INT16_MAX, "hash index must fit a 16-bit token value");
 // name takes at least three, and two fixed names live outside the name space: so
 // the name space fills up long before the hash table does, and a probe always ends.
 static_assert(26 + (STRSPACESZ - 2 * 26) / 3 + 2 < HASHSZ, "hash table must never fill");
+// Argument and common lists are built from pooled tokens and count them in 16 bits.
+static_assert(TOKENSPACESZ <= INT16_MAX, "a list's element count must fit its 16-bit field");
