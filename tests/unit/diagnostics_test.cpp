@@ -16,6 +16,31 @@
 
 namespace {
 
+// Every test here changes reader and option globals; they are put back afterwards so
+// that the tests of other files see the state they expect.
+class Diagnostics : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_line = line_buf, saved_prev = prev_buf, saved_file = current_file_name;
+    saved_next = next_line, saved_prev_no = prev_line_no, saved_stmt = stmt_line;
+    saved_tabs = tab_count, saved_shown = line_shown, saved_prev_shown = prev_shown;
+    saved_depth = include_depth, saved_list = list, saved_port = portability, saved_wordy = wordy;
+  }
+  void TearDown() override {
+    line_buf = saved_line, prev_buf = saved_prev, current_file_name = saved_file;
+    next_line = saved_next, prev_line_no = saved_prev_no, stmt_line = saved_stmt;
+    tab_count = saved_tabs, line_shown = saved_shown, prev_shown = saved_prev_shown;
+    include_depth = saved_depth, list = saved_list, portability = saved_port, wordy = saved_wordy;
+    error_count = 0, warning_count = 0;
+  }
+  char *saved_line, *saved_prev;
+  const char* saved_file;
+  unsigned saved_next, saved_prev_no, saved_stmt, saved_tabs;
+  bool saved_shown, saved_prev_shown, saved_wordy;
+  int saved_depth;
+  int16_t saved_list, saved_port;
+};
+
 char newest[] = "      X = 1";
 char previous[] = "      Y = 2";
 
@@ -70,7 +95,7 @@ std::string caret(size_t blanks) {
   return s;
 }
 
-TEST(Diagnostics, MessageShapes) {
+TEST_F(Diagnostics, MessageShapes) {
   const std::string c7 = caret(8 + 6);
   const std::string c1 = caret(8);
   const std::string all[] = {
@@ -112,11 +137,9 @@ TEST(Diagnostics, MessageShapes) {
     EXPECT_EQ(warning_count, c.warnings) << c.what;
     ++k;
   }
-  list = 0;
-  include_depth = 0;
 }
 
-TEST(Diagnostics, TailAppendsABlankAndItsText) {
+TEST_F(Diagnostics, TailAppendsABlankAndItsText) {
   hold_two_lines();
   line_shown = prev_shown = true;
   std::string got = captured([] {
@@ -136,7 +159,7 @@ struct SummaryCase {
   const char* want;
 };
 
-TEST(Diagnostics, FileSummary) {
+TEST_F(Diagnostics, FileSummary) {
   const SummaryCase cases[] = {
       {"quiet and clean: nothing", false, 0, 0, 0, 0, ""},
       {"wordy and clean: the zero line, plural", true, 0, 0, 0, 0,
@@ -160,9 +183,6 @@ TEST(Diagnostics, FileSummary) {
     EXPECT_EQ(error_count, 0u) << c.what;
     EXPECT_EQ(warning_count, 0u) << c.what;
   }
-  wordy = false;
-  portability = 0;
-  tab_count = 0;
 }
 
 }  // namespace
