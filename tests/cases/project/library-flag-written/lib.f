@@ -1,0 +1,3 @@
+      SUBROUTINE L(K)
+      K = 1
+      END
