@@ -1,0 +1,3 @@
+      PROGRAM P
+      CALL S
+   10 STOP

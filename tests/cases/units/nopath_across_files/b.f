@@ -1,0 +1,4 @@
+      SUBROUTINE S
+      X = 1.0
+      PRINT *, X
+      END
