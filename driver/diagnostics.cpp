@@ -82,6 +82,9 @@ void report_file_summary(const char* name) {
 void fatal(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  // The report may sit in a full buffer; it goes out first, so that a log taking both
+  // streams shows the failure after the report that led to it.
+  fflush(output_stream);
   vfprintf(stderr, format, args);
   va_end(args);
   std::exit(1);

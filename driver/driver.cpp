@@ -55,6 +55,7 @@ void redirect_output(const char* name) {
   if (name == nullptr || name[0] == '\0') return;
   const char* file_name = with_default_ext(name, ".lis");
   FILE* stream = fopen(file_name, "w");
+  fflush(output_stream);  // messages on standard error follow the report so far
   if (stream == nullptr) {
     fprintf(stderr, "\nCannot open %s for output\n", file_name);
     return;

@@ -22,6 +22,7 @@ static void compute_wordy() { wordy = verbose || list || symtab; }
 
 static void open_project_stream(const char* project_name) {
   project_stream = fopen(project_name, "w");
+  fflush(output_stream);  // messages on standard error follow the report so far
   if (project_stream == nullptr)
     fprintf(stderr, "\nCannot open %s for output\n", project_name);
   else if (verbose)
@@ -47,11 +48,13 @@ static const char* open_file_argument(const char* word) {
   const char* project_name = with_new_ext(word, ".prj");
   if (project) {
     if (ends_with_nocase(source_name, ".prj")) {
+      fflush(output_stream);
       fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
       return nullptr;
     }
     input_stream = open_for_reading(source_name);
     if (input_stream == nullptr) {
+      fflush(output_stream);
       fprintf(stderr, "Cannot open file %s\n", source_name);
       return nullptr;
     }
@@ -64,6 +67,7 @@ static const char* open_file_argument(const char* word) {
   }
   input_stream = open_for_reading(source_name);
   if (input_stream == nullptr) {
+    fflush(output_stream);
     fprintf(stderr, "Cannot open file %s\n", source_name);
     return nullptr;
   }

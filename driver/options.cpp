@@ -104,6 +104,9 @@ static bool option_matches(const char* word, size_t pos, const char* name) {
 }
 
 void parse_option_word(const char* word) {
+  // An option word between file words may draw a message on standard error; the report
+  // of the files before it goes out first.
+  fflush(output_stream);
   for (const SwitchOption& sw : switches)
     if (option_matches(word, 1, sw.name)) {
       *sw.variable = 1;
@@ -194,6 +197,7 @@ void read_env_settings() {
 }
 
 void print_option_help() {
+  fflush(output_stream);  // the banner comes before the listing
   fprintf(stderr, "\nCommandline options [default]:");
   for (const SwitchOption& sw : switches) {
     if (!debug && strncmp(sw.explanation, "debug", 5) == 0) continue;
