@@ -106,6 +106,10 @@ void run_global_checks() {
 }
 
 void print_resource_stats() {
+  // The global table never shrinks, and project files add to it without a module end,
+  // so its use is read now rather than at the last module's report.
+  glob_symtab_used = glob_symtab_top;
+  glob_strings_used = STRSPACESZ - glob_str_top;
   fprintf(output_stream, "\nMax namestring space used = %lu local, %lu global out of %lu chars",
           (unsigned long)max_loc_strings, (unsigned long)glob_strings_used,
           (unsigned long)STRSPACESZ);
