@@ -93,7 +93,8 @@ static void restore_snapshot() {
 
 // ---- the scratch folder ----
 static void remove_created_files();
-static char scratch[64];  // the folder the runs work in
+static char scratch[64];         // the folder the runs work in
+static char home_dir[4096] = "/";  // the working directory of the fuzzer itself
 
 static const char fixture_source[] =
     "      SUBROUTINE S(A,N)\n      REAL A(N)\n      A(1) = N\n      END\n";
@@ -110,7 +111,8 @@ static bool is_fixture(const char* name) {
 }
 
 void harness_write_file(const char* name, const uint8_t* data, size_t size) {
-  FILE* f = fopen(name, "wb");
+  std::string path = std::string(scratch) + "/" + name;
+  FILE* f = fopen(path.c_str(), "wb");
   if (f == nullptr) __real_exit(2);
   if (size > 0) fwrite(data, 1, size, f);
   fclose(f);
@@ -128,10 +130,11 @@ static void remove_scratch() {
   unlink("s.prj");
   unlink("stdin.f");
   rmdir("sub");
-  if (chdir("/") == 0) rmdir(scratch);
+  if (chdir(home_dir) == 0) rmdir(scratch);
 }
 
 void harness_init() {
+  if (getcwd(home_dir, sizeof home_dir) == nullptr) strcpy(home_dir, "/");
   strcpy(scratch, "/tmp/korvane-fuzz-XXXXXX");
   if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) __real_exit(2);
   write_text("s.f", fixture_source);
@@ -140,6 +143,8 @@ void harness_init() {
   mkdir("sub", 0755);  // a folder, for INCLUDE and file words that name one
   take_snapshot();
   atexit(remove_scratch);
+  // The fuzzer reads its corpus folders relative to its own working directory.
+  if (chdir(home_dir) != 0) __real_exit(2);
 }
 
 // The descriptors open now (the fuzzer's own among them).
@@ -199,12 +204,14 @@ int harness_run(const std::vector<std::string>& words) {
   for (std::string& w : storage) argv.push_back(w.data());
   argv.push_back(nullptr);
 
+  if (chdir(scratch) != 0) __real_exit(2);
   restore_snapshot();
   std::vector<int> before = open_descriptors();
   if (freopen("stdin.f", "r", stdin) == nullptr) __real_exit(2);
   int status = run_armed((int)storage.size(), argv.data());
   close_leftovers(before);
   remove_created_files();
+  if (chdir(home_dir) != 0) __real_exit(2);
   return status;
 }
 

@@ -9,8 +9,9 @@
 
 int korvane_main(int argc, char** argv);  // driver/main.cpp, renamed for the fuzz build
 
-// Creates the scratch folder (and makes it the working directory), puts the small
-// fixture files there, points standard input at one of them and takes the snapshot.
+// Creates the scratch folder, puts the small fixture files there and takes the
+// snapshot. The working directory stays the fuzzer's own between runs; each run works
+// in the scratch folder, with standard input reading one of the fixtures.
 void harness_init();
 
 // Writes bytes into a file of the scratch folder.
