@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "checks/common_checks.h"
 #include "checks/subprogram_checks.h"
 #include "driver/diagnostics.h"
@@ -80,6 +82,18 @@ static char* new_name(const char* head, size_t head_len, const char* ext) {
   memcpy(s, head, head_len);
   strcpy(s + head_len, ext);
   return s;
+}
+
+// Opens a file for reading. A folder opens on some systems and then reads as an empty
+// file, which would pass for a clean source: it counts as a file that cannot be opened.
+FILE* open_for_reading(const char* name) {
+  FILE* stream = fopen(name, "r");
+  struct stat st;
+  if (stream != nullptr && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+    fclose(stream);
+    return nullptr;
+  }
+  return stream;
 }
 
 const char* with_default_ext(const char* name, const char* ext) {

@@ -22,6 +22,7 @@ extern uint32_t intrinsic_clashes; // clash count of the intrinsic hash index
 
 void process_file(const char* name);
 void redirect_output(const char* name);
+FILE* open_for_reading(const char* name);  // null for a folder, as for a missing file
 const char* with_default_ext(const char* name, const char* ext);
 const char* with_new_ext(const char* name, const char* ext);
 bool ends_with_nocase(const char* s, const char* suffix);

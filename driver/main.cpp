@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <sys/stat.h>
-
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
 #include "driver/options.h"
@@ -27,18 +25,6 @@ static void open_project_stream(const char* project_name) {
     fprintf(stderr, "\nCannot open %s for output\n", project_name);
   else if (verbose)
     fprintf(stderr, "\nProject file is %s\n", project_name);
-}
-
-// Opens a file for reading. A folder opens on some systems and then reads as an empty
-// file, which would pass for a clean source: it counts as a file that cannot be opened.
-static FILE* open_for_reading(const char* name) {
-  FILE* stream = fopen(name, "r");
-  struct stat st;
-  if (stream != nullptr && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
-    fclose(stream);
-    return nullptr;
-  }
-  return stream;
 }
 
 // Opens the file of one file argument on input_stream; returns the name to record,

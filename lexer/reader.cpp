@@ -336,7 +336,7 @@ bool show_source_line(unsigned n) {
 }
 
 void begin_include(const char* name) {
-  FILE* stream = std::fopen(name, "r");
+  FILE* stream = open_for_reading(name);
   if (stream == nullptr) {
     std::fprintf(stderr, "\nerror opening include file %s\n", name);
     return;
