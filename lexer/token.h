@@ -8,6 +8,7 @@ struct Token {
     int16_t int_val;      // integer constant value, or hash slot index of an identifier
     double dbl_val;       // real, double or complex (real part) constant value
     const char* ptr_val;  // text of strings, dotted operators, logical constants
+    uint32_t count_val;   // element count of an array declarator, at full width
   } value;
   Token* next_in_list;     // link within a token list; not set by the tokenizer
   int16_t token_class;     // token code; in expression values the type and class

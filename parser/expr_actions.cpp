@@ -163,13 +163,23 @@ static void parameter_value(const Token& e) {
 }
 
 // ---- array declarators ----
-// Extents and the product of extents are 16-bit, kept modulo 65536.
+// Extents and the product of extents are 16-bit, kept modulo 65536. The product is
+// also carried at full width (up to what the 28-bit count of a shape holds), so that
+// arrays of more than 65535 elements keep their true size.
 static int16_t wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+constexpr uint64_t MAX_ELEMENT_COUNT = (uint64_t{1} << 28) - 1;
+
+static void first_dimension(const Token& spec, Token& result) {
+  result.token_class = 1;
+  result.value.count_val = static_cast<uint16_t>(spec.token_subclass);
+}
 
 static void more_dimensions(const Token& list, const Token& spec, Token& result) {
   result.token_class = static_cast<int16_t>(list.token_class + 1);
   result.token_subclass = wrap16(int32_t{static_cast<uint16_t>(list.token_subclass)} *
                                  static_cast<uint16_t>(spec.token_subclass));
+  uint64_t count = uint64_t{list.value.count_val} * static_cast<uint16_t>(spec.token_subclass);
+  result.value.count_val = static_cast<uint32_t>(count < MAX_ELEMENT_COUNT ? count : MAX_ELEMENT_COUNT);
 }
 
 // ---- I/O ----
@@ -224,7 +234,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       decl_dims(rhs[0], rhs[2]);
       break;
     case 96: /* dim_spec_list: dim_spec */
-      result.token_class = 1;
+      first_dimension(rhs[0], result);
       break;
     case 97: /* dim_spec_list: dim_spec_list "," dim_spec */
       more_dimensions(rhs[0], rhs[2], result);

@@ -186,9 +186,8 @@ void decl_dims(const Token& name, const Token& dims) {
     emit_error(name.line_no, name.col_no, "Array redimensioned");
     return;
   }
-  // The element count arrives as an unsigned 16-bit product; widening it without
-  // its sign keeps counts up to 65535 intact in the 28-bit field.
-  uint32_t count = static_cast<uint16_t>(dims.token_subclass);
+  // The parser carries the element count at full width beside its 16-bit product.
+  uint32_t count = dims.value.count_val;
   uint32_t ndims = static_cast<uint16_t>(dims.token_class);
   entry->info.dim_word = make_dim_word(ndims, count);
 }

@@ -77,6 +77,7 @@ class DeclTest : public ::testing::Test {
     Token t{};
     t.token_class = static_cast<int16_t>(ndims);
     t.token_subclass = static_cast<int16_t>(count);
+    t.value.count_val = static_cast<uint32_t>(count);
     return t;
   }
   // A list Token whose elements are items, given in source order; like the parser's
@@ -145,6 +146,10 @@ TEST_F(DeclTest, Dimensions) {
   Token big = name("BIG");
   decl_dims(big, dims(1, 40000));
   EXPECT_EQ(entry("BIG")->info.dim_word, 40000u * 16 + 1);
+  // and so do counts past 65535, which the 16-bit product alone would wrap.
+  Token huge = name("HUGE");
+  decl_dims(huge, dims(2, 90000));
+  EXPECT_EQ(entry("HUGE")->info.dim_word, 90000u * 16 + 2);
   // A subprogram cannot be dimensioned.
   Token f = name("F", 4, 20);
   decl_external(f);
