@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "driver/driver.h"
+#include "driver/findings.h"
 #include "driver/options.h"
 #include "symtab/symtab.h"
 
@@ -20,6 +21,8 @@ static void print_at(const char* format, const CommonList* c) {
   fprintf(output_stream, format, module_name(c), (unsigned)(uint16_t)c->line, c->file);
 }
 
+static unsigned line_of(const CommonList* c) { return (unsigned)(uint16_t)c->line; }
+
 static long length_in_words(const CommonList* c) {
   long words = 0;
   for (int i = 0; i < c->numvars; i++) words += (long)array_size(c->vars[i].dim_word);
@@ -32,10 +35,13 @@ static void compare_storage(const char* name, const CommonList* r, const CommonL
     long rw = length_in_words(r), dw = length_in_words(d);
     if (rw != dw) {
       fprintf(output_stream, "\nCommon block %s: varying length:", name);
+      finding_begin_global(MSG_COMMON_LENGTH, "Common block %s: varying length", name);
       for (const CommonList* c : {r, d}) {
         long w = c == r ? rw : dw;
         fprintf(output_stream, "\n\tDeclared with %ld word%s ", w, w == 1 ? "" : "s");
         print_at("in module %s line %u file %s", c);
+        finding_add_place(c->file, line_of(c), "Declared with %ld word%s in module %s", w,
+                          w == 1 ? "" : "s", module_name(c));
       }
     }
   }
@@ -57,10 +63,13 @@ static void compare_storage(const char* name, const CommonList* r, const CommonL
     }
     if (rtype != dtype) {
       fprintf(output_stream, "\nCommon block %s: data type mismatch", name);
+      finding_begin_global(MSG_COMMON_TYPE, "Common block %s: data type mismatch", name);
       for (const CommonList* c : {r, d}) {
         fprintf(output_stream, "\n\tWord %ld is type %s ", word,
                 type_name[type_of_byte(c == r ? rtype : dtype)]);
         print_at("in module %s line %u file %s", c);
+        finding_add_place(c->file, line_of(c), "Word %ld is type %s in module %s", word,
+                          type_name[type_of_byte(c == r ? rtype : dtype)], module_name(c));
       }
       return;
     }
@@ -81,9 +90,13 @@ static void compare_variable_types(const char* name, const CommonList* r, const 
     }
     if (reported++ == 0) fprintf(output_stream, "\nCommon block %s: data type mismatch", name);
     fprintf(output_stream, "\n  at position %d:", i + 1);
+    finding_begin_global(MSG_COMMON_TYPE, "Common block %s: data type mismatch at position %d", name,
+                         i + 1);
     for (const CommonList* c : {r, d}) {
       fprintf(output_stream, "\n\tVariable declared type %s ", type_name[type_of_byte(c->vars[i].type)]);
       print_at("in module %s line %u file %s", c);
+      finding_add_place(c->file, line_of(c), "Variable declared type %s in module %s",
+                        type_name[type_of_byte(c->vars[i].type)], module_name(c));
     }
   }
 }
@@ -106,6 +119,8 @@ static void compare_variable_shapes(const char* name, const CommonList* r, const
         return;
       }
       fprintf(output_stream, "\nat position %d:", i + 1);
+      finding_begin_global(MSG_COMMON_SHAPE, "Common block %s: array dimen/size mismatch at position %d",
+                           name, i + 1);
       for (const CommonList* c : {r, d}) {
         uint32_t w = c->vars[i].dim_word;
         if (kind == 0)
@@ -114,6 +129,12 @@ static void compare_variable_shapes(const char* name, const CommonList* r, const
         else
           fprintf(output_stream, "\n\tDeclared with size %ld ", (long)array_size(w));
         print_at("in module %s line %u file %s", c);
+        if (kind == 0)
+          finding_add_place(c->file, line_of(c), "Declared with %ld dimension%s in module %s",
+                            (long)array_dims(w), array_dims(w) == 1 ? "" : "s", module_name(c));
+        else
+          finding_add_place(c->file, line_of(c), "Declared with size %ld in module %s",
+                            (long)array_size(w), module_name(c));
       }
     }
   }
@@ -122,9 +143,12 @@ static void compare_variable_shapes(const char* name, const CommonList* r, const
 static void compare_variables(const char* name, const CommonList* r, const CommonList* d) {
   if (r->numvars != d->numvars) {
     fprintf(output_stream, "\nCommon block %s: varying length:", name);
+    finding_begin_global(MSG_COMMON_LENGTH, "Common block %s: varying length", name);
     for (const CommonList* c : {r, d}) {
       fprintf(output_stream, "\n\tDeclared with %d variable%s ", c->numvars, c->numvars == 1 ? "" : "s");
       print_at("in module %s line %u file %s", c);
+      finding_add_place(c->file, line_of(c), "Declared with %d variable%s in module %s", c->numvars,
+                        c->numvars == 1 ? "" : "s", module_name(c));
     }
   }
   int n = r->numvars < d->numvars ? r->numvars : d->numvars;
@@ -133,12 +157,14 @@ static void compare_variables(const char* name, const CommonList* r, const Commo
 }
 
 void check_common_blocks() {
+  findings_flush();
   if (common == 0) return;
   for (uint32_t i = 0; i < glob_symtab_top; i++) {
     const GlobalEntry& g = glob_symtab[i];
     if (g.class_ != C_COMMON) continue;
     if (g.info.comlist == nullptr) {
       fprintf(output_stream, "\nCommon block %s never defined", g.name);
+      finding_begin_global(MSG_COMMON_UNDEFINED, "Common block %s never defined", g.name);
       continue;
     }
     // The reference has the most variables; among equals, the last in the chain.

@@ -8,10 +8,16 @@
 
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
+#include "driver/findings.h"
 #include "driver/options.h"
+#include "lexer/reader.h"
 #include "parser/stmt_actions.h"
 
 static constexpr int LINE_WIDTH = 78;  // name lists wrap before passing this width
+
+// The place of the module's findings: the file and line of its first statement.
+static const char* report_file = nullptr;  // null outside a module's report
+static unsigned report_line = 0;
 
 // Storage sizes for the common-block layout check.
 static int storage_size(int type) { return (type >= 0 && type < NUM_TYPES) ? type_size[type] : 0; }
@@ -100,6 +106,11 @@ static bool qualifies_for_usage(const LocalEntry* e, int u, int s, int ubs) {
   return e->u == u && e->s == s && e->ubs == ubs;
 }
 
+static MessageId usage_list_id(int u, int s) {
+  if (u == 0) return s == 0 ? MSG_UNUSED : MSG_SET_UNUSED;
+  return s == 0 ? MSG_USED_BEFORE_SET : MSG_MAY_BE_USED_BEFORE_SET;
+}
+
 void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char* label,
                       const char* module_name) {
   int written = 0;
@@ -113,6 +124,8 @@ void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char*
     if (entry->arg) dummy_seen = true;
     fprintf(output_stream, "%10s", entry->name);
     fprintf(output_stream, "%-9s", entry->arg ? "*" : "");
+    finding_begin(usage_list_id(u, s), report_file, report_line, "Variables %s in module %s: %s%s",
+                  label, module_name, entry->name, entry->arg ? " (dummy argument)" : "");
   }
   if (dummy_seen) fprintf(output_stream, "\n  * Dummy argument");
   if (written > 0) fprintf(output_stream, "\n");
@@ -137,12 +150,18 @@ static void check_block_layout(const LocalEntry* block) {
               module_name);
       fprintf(output_stream, "\n  character and non-character variables");
       fprintf(output_stream, " (may not be portable)");
+      finding_begin(MSG_COMMON_MIXED, list->file, line,
+                    "Common block %s in module %s has mixed character and non-character"
+                    " variables (may not be portable)", block->name, module_name);
       return;
     }
     if (size > prev_size) {
       fprintf(output_stream, "\nCommon block %s line %u module %s has long data type",
               block->name, line, module_name);
       fprintf(output_stream, "\n  following short data type (may not be portable)");
+      finding_begin(MSG_COMMON_ALIGNMENT, list->file, line,
+                    "Common block %s in module %s has long data type following short data type"
+                    " (may not be portable)", block->name, module_name);
       return;
     }
     prev_size = size;
@@ -271,21 +290,42 @@ static void report_variables(const char* module_name, bool is_function, int star
     print_usage_list(vars, 1, 0, 1, "used before set", module_name);
     print_usage_list(vars, 1, 1, 1, "may be used before set", module_name);
     if (is_function && novice <= 4) {
-      if (modified_args != 0)
+      if (modified_args != 0) {
         fprintf(output_stream, "\nFunction %s modifies some of its arguments", module_name);
-      if (modified_common != 0)
+        finding_begin(MSG_MODIFIES_ARGS, report_file, report_line,
+                      "Function %s modifies some of its arguments", module_name);
+      }
+      if (modified_common != 0) {
         fprintf(output_stream, "\nFunction %s modifies some common variables", module_name);
+        finding_begin(MSG_MODIFIES_COMMON, report_file, report_line,
+                      "Function %s modifies some common variables", module_name);
+      }
     }
   }
   if (symtab || list) fprintf(output_stream, "\n");
 }
 
+// One finding per name of a titled list: the heading without its line break and
+// colon, then the name.
+static void name_findings(const SymbolList& names, MessageId id, const char* heading,
+                          const char* module_name) {
+  char title[FINDING_TEXT_SIZE];
+  snprintf(title, sizeof title, heading, module_name);
+  size_t length = strlen(title);
+  if (length > 0 && title[length - 1] == ':') title[length - 1] = '\0';
+  const char* text = title[0] == '\n' ? title + 1 : title;
+  for (int i = 0; i < names.count; ++i)
+    finding_begin(id, report_file, report_line, "%s: %s", text, names.sym[i]->name);
+}
+
 // Prints a heading and the names of a non-empty list without types.
-static void print_titled_names(SymbolList& names, const char* heading, const char* module_name) {
+static void print_titled_names(SymbolList& names, MessageId id, const char* heading,
+                               const char* module_name) {
   if (names.count == 0) return;
   sort_by_name(names);
   fprintf(output_stream, heading, module_name);
   print_name_list(names, false);
+  name_findings(names, id, heading, module_name);
 }
 
 // Section 7: names never given a type. Intrinsics have their own types, and a name
@@ -298,7 +338,8 @@ static void report_undeclared(const char* module_name) {
     if (e->type != T_UNDF || e->int_ || (e->ext && !e->invf)) continue;
     add_symbol(names, e);
   }
-  print_titled_names(names, "\nIdentifiers of undeclared type in module %s:", module_name);
+  print_titled_names(names, MSG_UNDECLARED, "\nIdentifiers of undeclared type in module %s:",
+                     module_name);
 }
 
 static bool has_nonstandard_char(const char* name) {
@@ -317,12 +358,14 @@ static void report_nonstandard_names(const char* module_name) {
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (std::strlen(loc_symtab[i].name) > 6) add_symbol(names, &loc_symtab[i]);
   if (names.count > 0) ++warning_count;
-  print_titled_names(names, "\nNames longer than 6 chars in module %s (nonstandard):", module_name);
+  print_titled_names(names, MSG_LONG_NAME,
+                     "\nNames longer than 6 chars in module %s (nonstandard):", module_name);
   names.count = 0;
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (has_nonstandard_char(loc_symtab[i].name)) add_symbol(names, &loc_symtab[i]);
   if (names.count > 0) ++warning_count;
-  print_titled_names(names, "\nNames containing nonstandard characters in module %s:", module_name);
+  print_titled_names(names, MSG_NAME_CHARS,
+                     "\nNames containing nonstandard characters in module %s:", module_name);
 }
 
 // Section 11: dummy arguments used like functions, most likely arrays whose
@@ -340,6 +383,9 @@ static void report_possible_arrays(const char* module_name) {
           names.count == 1 ? "" : "s");
   print_name_list(names, false);
   ++warning_count;
+  for (int i = 0; i < names.count; ++i)
+    finding_begin(MSG_POSSIBLE_ARRAY, report_file, report_line,
+                  "possibly undeclared array %s in module %s", names.sym[i]->name, module_name);
 }
 
 // True when entry is the member of its equivalence ring that comes first in the table.
@@ -378,13 +424,33 @@ static void report_mixed_equivalences(const char* module_name) {
     }
     sort_by_name(members);
     stars += print_name_list(members, true);
+    finding_begin(MSG_MIXED_EQUIVALENCE, report_file, report_line,
+                  "Mixed types equivalenced in module %s (not portable):", module_name);
+    for (int k = 0; k < members.count; ++k) finding_append(members.sym[k]->name);
   }
   if (stars > 0) print_implicit_note();
 }
 
+// The module's first statement: the newest definition of its name that this module
+// exported (a name defined twice has older ones); the current line when it has none.
+static void find_report_place(int module) {
+  report_file = current_file_name;
+  report_line = curr_line;
+  const GlobalEntry* glob = hashtab[module].glob;
+  if (glob == nullptr || glob->class_ != C_SUBPROG) return;
+  for (const ArgList* a = glob->info.arglist; a != nullptr; a = a->next)
+    if (a->def && a->module == glob && a->file != nullptr) {
+      report_file = a->file;
+      report_line = static_cast<uint16_t>(a->line);
+      return;
+    }
+}
+
 void report_module(int module) {
+  findings_flush();
   record_high_water_marks();
   if (module < 0 || module >= HASHSZ || hashtab[module].loc == nullptr) return;
+  find_report_place(module);
   const LocalEntry* self = hashtab[module].loc;
   const char* module_name = self->name;
   int type = effective_type(self);
@@ -397,7 +463,7 @@ void report_module(int module) {
   if (sixchar) {
     SymbolList names;
     collect_six_char_duplicates(names);
-    print_titled_names(names,
+    print_titled_names(names, MSG_SIX_CHAR,
                        "\nIdentifiers which are not unique in first six chars in module %s:",
                        module_name);
   }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "driver/driver.h"
+#include "driver/findings.h"
 #include "driver/options.h"
 #include "symtab/symtab.h"
 
@@ -23,13 +24,18 @@ static void print_place(const ArgList* a) {
 
 static const char* def_or_invoked(const ArgList* a) { return a->def ? "Defined" : "Invoked"; }
 
+static unsigned line_of(const ArgList* a) { return (unsigned)(uint16_t)a->line; }
+
 static void check_arg_count(const char* name, const ArgList* ref, const ArgList* other) {
   if (ref->numargs == other->numargs) return;
   fprintf(output_stream, "\nSubprogram %s: varying number of arguments:", name);
+  finding_begin_global(MSG_ARG_COUNT, "Subprogram %s: varying number of arguments", name);
   for (const ArgList* a : {ref, other}) {
     fprintf(output_stream, "\n\t%s with %d argument%s ", def_or_invoked(a), a->numargs,
             a->numargs == 1 ? "" : "s");
     print_place(a);
+    finding_add_place(a->file, line_of(a), "%s with %d argument%s in module %s", def_or_invoked(a),
+                      a->numargs, a->numargs == 1 ? "" : "s", module_name(a));
   }
 }
 
@@ -64,15 +70,22 @@ static void check_arg_types(const char* name, const ArgList* ref, const ArgList*
     if (arg_types_agree(r, o)) continue;
     if (!start_report(reported, "\nSubprogram %s:  argument data type mismatch", name)) return;
     fprintf(output_stream, "\n  at position %d:", i + 1);
+    finding_begin_global(MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch at position %d",
+                         name, i + 1);
     for (const ArgList* a : {ref, other}) {
       const ArgEntry& e = a->args[i];
       fprintf(output_stream, "\n\t%s %s %s ", a->def ? "Dummy type" : "Actual type",
               type_name[type_of_byte(e.type)], class_name[class_of_byte(e.type)]);
       print_place(a);
+      finding_add_place(a->file, line_of(a), "%s %s %s in module %s",
+                        a->def ? "Dummy type" : "Actual type", type_name[type_of_byte(e.type)],
+                        class_name[class_of_byte(e.type)], module_name(a));
     }
     if (ref->def && class_of_byte(r.type) == C_SUBPROG && class_of_byte(o.type) != C_SUBPROG &&
-        type_of_byte(r.type) != T_SUBR && !r.ex)
+        type_of_byte(r.type) != T_SUBR && !r.ex) {
       fprintf(output_stream, "\n\t(possibly it is an array which was not declared)");
+      finding_append("(possibly it is an array which was not declared)");
+    }
   }
 }
 
@@ -81,11 +94,14 @@ static void print_dims(const char* side, const ArgEntry& e, const ArgList* a) {
   fprintf(output_stream, "\n\t%s arg %ld dim%s size %ld ", side, dims, dims == 1 ? "" : "s",
           (long)array_size(e.dim_word));
   print_place(a);
+  finding_add_place(a->file, line_of(a), "%s arg %ld dim%s size %ld in module %s", side, dims,
+                    dims == 1 ? "" : "s", (long)array_size(e.dim_word), module_name(a));
 }
 
 // One line whose format ends with the place description "in module %s line %u file %s".
 static void print_at(const char* format, const ArgList* a) {
   fprintf(output_stream, format, module_name(a), (unsigned)(uint16_t)a->line, a->file);
+  finding_add_report_place(format, module_name(a), a->file, line_of(a));
 }
 
 // Which arrayness mismatch a position shows, if any.
@@ -115,6 +131,8 @@ static void check_arrayness(const char* name, const ArgList* ref, const ArgList*
     if (kind == ARR_NONE) continue;
     if (!start_report(reported, "\nSubprogram %s:  argument arrayness mismatch", name)) return;
     fprintf(output_stream, "\n  at position %d:", i + 1);
+    finding_begin_global(MSG_ARG_ARRAYNESS, "Subprogram %s: argument arrayness mismatch at position %d",
+                         name, i + 1);
     switch (kind) {
       case ARR_SCALAR_FOR_ARRAY: print_at("\n\tDummy arg is array in module %s line %u file %s", ref);
         print_at("\n\tActual arg is scalar in module %s line %u file %s", other); break;
@@ -141,6 +159,8 @@ static void check_arg_usage(const char* name, const ArgList* ref, const ArgList*
     if (!modified_vs_expr && !ubs_vs_unset) continue;
     if (!start_report(reported, "\nSubprogram %s:  argument usage mismatch", name)) return;
     fprintf(output_stream, "\n  at position %d:", i + 1);
+    finding_begin_global(MSG_ARG_USAGE, "Subprogram %s: argument usage mismatch at position %d",
+                         name, i + 1);
     if (modified_vs_expr)
       {
       print_at("\n\tDummy arg is modified in module %s line %u file %s", ref);
@@ -171,6 +191,7 @@ static const ArgList* choose_reference(const GlobalEntry& g, int& defs) {
     if (a->def) {
       if (extern_ && defs == 1) {
         fprintf(output_stream, "\nSubprogram %s multiply defined:", g.name);
+        finding_begin_global(MSG_MULTIPLY_DEFINED, "Subprogram %s multiply defined", g.name);
         print_at("\n\tin module %s line %u file %s", ref);
       }
       if (extern_ && defs >= 1) {
@@ -191,11 +212,18 @@ static void check_defined_and_invoked(const GlobalEntry& g, const ArgList* ref, 
     if (!g.u) fprintf(output_stream, " nor invoked");
     fprintf(output_stream, "\n\t%s ", ref->ext ? "declared" : "invoked");
     print_place(ref);
-    if (ref->numargs > 0 && type_of_byte(ref->type) != T_SUBR && !g.dex && novice <= 3)
+    finding_begin_global(MSG_NEVER_DEFINED, "Subprogram %s never defined%s", g.name,
+                         g.u ? "" : " nor invoked");
+    finding_add_place(ref->file, line_of(ref), "%s in module %s", ref->ext ? "declared" : "invoked",
+                      module_name(ref));
+    if (ref->numargs > 0 && type_of_byte(ref->type) != T_SUBR && !g.dex && novice <= 3) {
       fprintf(output_stream, "\n\t(possibly it is an array which was not declared)");
+      finding_append("(possibly it is an array which was not declared)");
+    }
   }
   if (defs > 0 && !g.u && g.type != T_DATA && !g.lbmd) {
     fprintf(output_stream, "\nSubprogram %s never invoked", g.name);
+    finding_begin_global(MSG_NEVER_INVOKED, "Subprogram %s never invoked", g.name);
     print_at("\n\tdefined in module %s line %u file %s", ref);
   }
 }
@@ -203,6 +231,8 @@ static void check_defined_and_invoked(const GlobalEntry& g, const ArgList* ref, 
 static void print_typed_place(const ArgList* a) {
   fprintf(output_stream, "\n\t%s type %s ", def_or_invoked(a), type_name[type_of_byte(a->type)]);
   print_place(a);
+  finding_add_place(a->file, line_of(a), "%s type %s in module %s", def_or_invoked(a),
+                    type_name[type_of_byte(a->type)], module_name(a));
 }
 
 static void check_type_consistency(const GlobalEntry& g, const ArgList* ref) {
@@ -211,6 +241,7 @@ static void check_type_consistency(const GlobalEntry& g, const ArgList* ref) {
     if (a == ref || a->ext || a->type == ref->type) continue;
     if (!header_done) {
       fprintf(output_stream, "\nSubprogram %s invoked inconsistently:", g.name);
+      finding_begin_global(MSG_INCONSISTENT_TYPE, "Subprogram %s invoked inconsistently", g.name);
       print_typed_place(ref);
       header_done = true;
     }
@@ -219,11 +250,13 @@ static void check_type_consistency(const GlobalEntry& g, const ArgList* ref) {
 }
 
 void check_subprograms() {
+  findings_flush();
   for (uint32_t i = 0; i < glob_symtab_top; i++) {
     const GlobalEntry& g = glob_symtab[i];
     if (g.class_ != C_SUBPROG) continue;
     if (g.info.arglist == nullptr) {
       fprintf(output_stream, "\nOops--global symbol %s has no argument lists", g.name);
+      finding_begin_global(MSG_NO_ARGLISTS, "Oops--global symbol %s has no argument lists", g.name);
       continue;
     }
     int defs;

@@ -4,8 +4,10 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 
 #include "driver/driver.h"
+#include "driver/findings.h"
 #include "driver/options.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"
@@ -36,9 +38,25 @@ void emit_nonportable(unsigned line, unsigned col, const char* text) {
 
 void yyerror(const char* text) { emit_error(curr_line, curr_col, text); }
 
-void emit_tail(const char* text) { fprintf(output_stream, " %s", text); }
+void emit_tail(const char* text) {
+  fprintf(output_stream, " %s", text);
+  finding_append(text);
+}
+
+// The finding of a located message: column 999 names no column, and the end of the
+// statement names the statement's last line without one.
+static void begin_located_finding(unsigned line, unsigned col, const char* text, const char* label) {
+  FindingSeverity severity = strcmp(label, "Error") == 0 ? FSEV_ERROR : FSEV_WARNING;
+  if (col == NO_COLUMN)
+    finding_begin_located(severity, current_file_name, line, 0, text);
+  else if (col == END_OF_STMT)
+    finding_begin_located(severity, current_file_name, stmt_line, 0, text);
+  else
+    finding_begin_located(severity, current_file_name, line, col, text);
+}
 
 void emit_message(unsigned line, unsigned col, const char* text, const char* label) {
+  begin_located_finding(line, col, text, label);
   if (col == NO_COLUMN) {
     show_source_line(line);
     fprintf(output_stream, "\n%s near line %u", label, line);
@@ -63,10 +81,13 @@ void print_listing_line(FILE* stream, const char* text, unsigned line) {
 }
 
 void report_file_summary(const char* name) {
+  findings_flush();
   if (wordy) fprintf(output_stream, "\n");
   if (portability && tab_count != 0) {
     ++warning_count;
     fprintf(output_stream, "\n Warning: file contains tabs.  May not be portable.\n");
+    finding_begin(MSG_FILE_TABS, name, 1, "file contains tabs.  May not be portable.");
+    findings_flush();
   }
   if (wordy || error_count != 0)
     fprintf(output_stream, "\n %u syntax error%s detected in file %s", (unsigned)error_count,
@@ -82,10 +103,17 @@ void report_file_summary(const char* name) {
 void fatal(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  char message[FINDING_TEXT_SIZE];
+  va_list copy;
+  va_copy(copy, args);
+  vsnprintf(message, sizeof message, format, copy);
+  va_end(copy);
   // The report may sit in a full buffer; it goes out first, so that a log taking both
   // streams shows the failure after the report that led to it.
   fflush(output_stream);
   vfprintf(stderr, format, args);
   va_end(args);
+  // The findings so far still go out, the SARIF log marked as a failed run.
+  findings_finish_run(false, message);
   std::exit(1);
 }

@@ -5,6 +5,7 @@
 
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
+#include "driver/findings.h"
 #include "driver/options.h"
 #include "lexer/keywords.h"
 #include "project/project_reader.h"
@@ -91,8 +92,21 @@ static void process_standard_input() {
   process_file("std_input");
 }
 
+// Long options ("--" first) hold for the whole run, wherever they stand, so they are
+// read before any other word. Returns true when one of them ends the run at once.
+static bool read_long_options(int argc, char** argv) {
+  for (int i = 1; i < argc; i++)
+    if (strncmp(argv[i], "--", 2) == 0 && read_long_option(argv[i])) return true;
+  return false;
+}
+
 int main(int argc, char** argv) {
-  output_stream = stdout;
+  findings_reset();
+  if (read_long_options(argc, argv)) return 0;
+  // In the gcc and sarif formats the findings take standard output, and the text
+  // report goes to a null sink unless the output setting names a listing file.
+  FILE* report_sink = open_report_sink();
+  output_stream = report_sink != nullptr ? report_sink : stdout;
   project_stream = nullptr;
   error_count = 0;
   warning_count = 0;
@@ -103,6 +117,7 @@ int main(int argc, char** argv) {
   reset_local_tables();
 
   for (int i = 1; i < argc; i++) {
+    if (strncmp(argv[i], "--", 2) == 0) continue;
     if (argv[i][0] == '-' || argv[i][0] == '/')
       parse_option_word(argv[i]);
     else
@@ -113,5 +128,7 @@ int main(int argc, char** argv) {
   run_global_checks();
   fprintf(output_stream, "\n");
   if (resources) print_resource_stats();
-  return 0;
+  findings_finish_run(true, nullptr);
+  if (report_sink != nullptr && report_sink != output_stream) fclose(report_sink);
+  return findings_exit_status();
 }

@@ -1,0 +1,393 @@
+// The finding sink and its writers: the pending finding, gathered from a message and
+// its continuations or from a whole-program check and its places; the gcc lines,
+// written as each finding closes; the SARIF log, kept until the run ends; the long
+// options; and the fail-on exit status.
+#include "driver/findings.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/diagnostics.h"
+
+// ---- settings and state of the run ----
+OutputFormat output_format = FORMAT_TEXT;  // --format
+FailOn fail_on = FAIL_NONE;                // --fail-on
+FindingSeverity worst_severity = FSEV_NONE;  // worst finding closed so far
+Finding pending;                           // the finding being gathered
+
+static nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();  // results of the log so far
+
+void findings_reset() {
+  output_format = FORMAT_TEXT;
+  fail_on = FAIL_NONE;
+  worst_severity = FSEV_NONE;
+  pending.open = false;
+  sarif_results = nlohmann::ordered_json::array();
+}
+
+// ---- long options ----
+
+static void print_long_help() {
+  fprintf(stdout, "Usage: korvane [options] [files]\n");
+  fprintf(stdout, "Options are words beginning with \"-\" or \"/\" (the word \"?\" lists them)"
+                  " and these:\n");
+  fprintf(stdout, "  --format=text|gcc|sarif       report as text (the default), as"
+                  " FILE:LINE:COL: lines, or as one SARIF 2.1.0 log\n");
+  fprintf(stdout, "  --fail-on=none|error|warning  exit with status 2 when a finding of that"
+                  " severity or worse is reported\n");
+  fprintf(stdout, "  --help                        print this text\n");
+  fprintf(stdout, "  --version                     print the version\n");
+}
+
+// The value after "NAME=" when word is "--NAME=...", else null.
+static const char* long_value(const char* word, const char* name) {
+  size_t n = strlen(name);
+  if (strncmp(word + 2, name, n) != 0 || word[2 + n] != '=') return nullptr;
+  return word + 3 + n;
+}
+
+static bool read_format(const char* value) {
+  static const char* const names[] = {"text", "gcc", "sarif"};
+  for (int i = 0; i < 3; i++)
+    if (strcmp(value, names[i]) == 0) {
+      output_format = static_cast<OutputFormat>(i);
+      return true;
+    }
+  return false;
+}
+
+static bool read_fail_on(const char* value) {
+  static const char* const names[] = {"none", "error", "warning"};
+  for (int i = 0; i < 3; i++)
+    if (strcmp(value, names[i]) == 0) {
+      fail_on = static_cast<FailOn>(i);
+      return true;
+    }
+  return false;
+}
+
+bool read_long_option(const char* word) {
+  if (strcmp(word, "--help") == 0) {
+    print_long_help();
+    return true;
+  }
+  if (strcmp(word, "--version") == 0) {
+    fprintf(stdout, "KORVANE Version 2.5 January 1992\n");
+    return true;
+  }
+  const char* value;
+  if ((value = long_value(word, "format")) != nullptr) {
+    if (!read_format(value)) fprintf(stderr, "Setting garbled: %s: ignored\n", word);
+  } else if ((value = long_value(word, "fail-on")) != nullptr) {
+    if (!read_fail_on(value)) fprintf(stderr, "Setting garbled: %s: ignored\n", word);
+  } else if (strcmp(word, "--format") == 0 || strcmp(word, "--fail-on") == 0) {
+    fprintf(stderr, "Setting garbled: %s: ignored\n", word);
+  } else {
+    fprintf(stderr, "\nUnknown commandline switch: %s\n", word);
+  }
+  return false;
+}
+
+FILE* open_report_sink() {
+  if (output_format == FORMAT_TEXT) return nullptr;
+  // Findings go out line by line, so that a log taking both streams keeps their order.
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+  FILE* sink = fopen("/dev/null", "w");
+  if (sink == nullptr) fatal("\nCannot open %s for output\n", "/dev/null");
+  return sink;
+}
+
+// ---- gathering ----
+
+// Copies as much of from as fits a text field, after what it holds from index used.
+static void put_text(char* to, size_t used, const char* from) {
+  if (from == nullptr) from = "";
+  while (*from != '\0' && used + 1 < (size_t)FINDING_TEXT_SIZE) to[used++] = *from++;
+  to[used] = '\0';
+}
+
+static void copy_text(char* to, const char* from) { put_text(to, 0, from); }
+
+static void append_text(char* to, const char* separator, const char* text) {
+  put_text(to, strlen(to), separator);
+  put_text(to, strlen(to), text);
+}
+
+static void open_finding(MessageId id, FindingSeverity severity, bool by_text, const char* text) {
+  findings_flush();
+  pending.open = true;
+  pending.by_text = by_text;
+  pending.id = id;
+  pending.severity = severity;
+  copy_text(pending.text, text);
+  pending.place_count = 0;
+  pending.places_dropped = 0;
+}
+
+static void set_own_place(const char* file, unsigned line, unsigned col) {
+  pending.places[0].file = file;
+  pending.places[0].line = line;
+  pending.places[0].col = col;
+  pending.places[0].text[0] = '\0';
+  pending.place_count = 1;
+}
+
+void finding_begin_located(FindingSeverity severity, const char* file, unsigned line,
+                           unsigned col, const char* text) {
+  open_finding(MSG_OTHER, severity, true, text);
+  set_own_place(file, line, col);
+}
+
+void finding_begin(MessageId id, const char* file, unsigned line, const char* format, ...) {
+  char text[FINDING_TEXT_SIZE];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  open_finding(id, message_rows[id].severity, false, text);
+  if (file != nullptr) set_own_place(file, line, 0);
+}
+
+void finding_begin_global(MessageId id, const char* format, ...) {
+  char text[FINDING_TEXT_SIZE];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  open_finding(id, message_rows[id].severity, false, text);
+}
+
+void finding_add_place(const char* file, unsigned line, const char* format, ...) {
+  if (!pending.open) return;
+  char description[FINDING_TEXT_SIZE];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(description, sizeof description, format, args);
+  va_end(args);
+  if (pending.place_count == 0) {
+    set_own_place(file, line, 0);
+    append_text(pending.text, ": ", description);
+  } else if (pending.place_count < FINDING_PLACES) {
+    FindingPlace& note = pending.places[pending.place_count++];
+    note.file = file;
+    note.line = line;
+    note.col = 0;
+    copy_text(note.text, description);
+  } else {
+    ++pending.places_dropped;
+  }
+}
+
+void finding_add_report_place(const char* report_format, const char* module,
+                              const char* file, unsigned line) {
+  const char* start = report_format;
+  while (*start == '\n' || *start == '\t') start++;
+  const char* end = strstr(start, "%s");
+  int length = end != nullptr ? (int)(end - start) : (int)strlen(start);
+  finding_add_place(file, line, "%.*s%s", length, start, module);
+}
+
+void finding_append(const char* text) {
+  if (pending.open) append_text(pending.text, " ", text);
+}
+
+// ---- matching a text to its row ----
+
+// Runs of white space become one blank, and none is kept at either end.
+static void normalize_space(char* text) {
+  char* out = text;
+  bool blank = false;
+  for (const char* p = text; *p != '\0'; p++) {
+    if (isspace((unsigned char)*p)) {
+      blank = out != text;
+      continue;
+    }
+    if (blank) *out++ = ' ';
+    blank = false;
+    *out++ = *p;
+  }
+  *out = '\0';
+}
+
+static bool skip_blanks(const char*& p) {
+  if (!isspace((unsigned char)*p)) return false;
+  while (isspace((unsigned char)*p)) p++;
+  return true;
+}
+
+bool message_text_matches(const char* pattern, const char* text) {
+  for (;;) {
+    if (pattern[0] == '%' && pattern[1] == 's') {
+      for (const char* t = text;; t++) {
+        if (message_text_matches(pattern + 2, t)) return true;
+        if (*t == '\0') return false;
+      }
+    }
+    if (pattern[0] == '%' && (pattern[1] == 'u' || pattern[1] == 'd')) {
+      if (*text == '-' && pattern[1] == 'd') text++;
+      if (!isdigit((unsigned char)*text)) return false;
+      while (isdigit((unsigned char)*text)) text++;
+      pattern += 2;
+      continue;
+    }
+    bool pattern_blank = skip_blanks(pattern);
+    bool text_blank = skip_blanks(text);
+    if (pattern_blank != text_blank) return false;
+    if (pattern_blank) continue;
+    if (*pattern == '\0' || *text == '\0') return *pattern == *text;
+    if (*pattern++ != *text++) return false;
+  }
+}
+
+MessageId message_id_for_text(const char* text) {
+  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
+    const MessageRow& row = message_rows[i];
+    if (i == MSG_OTHER) continue;
+    // Located rows end before the file summary; the later rows are named directly.
+    if (i >= MSG_FILE_TABS) break;
+    if (message_text_matches(row.text, text)) return static_cast<MessageId>(i);
+  }
+  return MSG_OTHER;
+}
+
+// ---- the gcc format ----
+
+static const char* gcc_severity(FindingSeverity s) { return s == FSEV_ERROR ? "error" : "warning"; }
+
+static void write_gcc_place(const FindingPlace& p) {
+  if (p.file == nullptr) {
+    fprintf(stdout, "korvane: ");
+    return;
+  }
+  fprintf(stdout, "%s:", p.file);
+  if (p.line != FINDING_NO_LINE) fprintf(stdout, "%u:", p.line);
+  if (p.line != FINDING_NO_LINE && p.col != 0) fprintf(stdout, "%u:", p.col);
+  fprintf(stdout, " ");
+}
+
+static void write_gcc_finding(const Finding& f) {
+  FindingPlace none{};
+  write_gcc_place(f.place_count > 0 ? f.places[0] : none);
+  fprintf(stdout, "%s: %s [%s]\n", gcc_severity(f.severity), f.text, message_rows[f.id].ident);
+  for (int i = 1; i < f.place_count; i++) {
+    write_gcc_place(f.places[i]);
+    fprintf(stdout, "note: %s\n", f.places[i].text);
+  }
+  if (f.places_dropped > 0) {
+    write_gcc_place(f.places[0]);
+    fprintf(stdout, "note: and %d more places\n", f.places_dropped);
+  }
+}
+
+// ---- the SARIF format ----
+
+// A file name as a URI reference: characters outside the unreserved set and "/" are
+// percent-encoded; an absolute name becomes a file URI.
+static std::string file_uri(const char* name) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string uri = name[0] == '/' ? "file://" : "";
+  for (const unsigned char* p = (const unsigned char*)name; *p != '\0'; p++) {
+    if (isalnum(*p) || strchr("-._~/", *p) != nullptr) {
+      uri += (char)*p;
+    } else {
+      uri += '%';
+      uri += hex[*p >> 4];
+      uri += hex[*p & 15];
+    }
+  }
+  return uri;
+}
+
+static nlohmann::ordered_json sarif_location(const FindingPlace& p) {
+  nlohmann::ordered_json physical = {{"artifactLocation", {{"uri", file_uri(p.file)}}}};
+  if (p.line != FINDING_NO_LINE) {
+    physical["region"] = {{"startLine", p.line}};
+    if (p.col != 0) physical["region"]["startColumn"] = p.col;
+  }
+  return {{"physicalLocation", physical}};
+}
+
+static void keep_sarif_result(const Finding& f) {
+  nlohmann::ordered_json result = {
+      {"ruleId", message_rows[f.id].ident},
+      {"ruleIndex", (int)f.id},
+      {"level", f.severity == FSEV_ERROR ? "error" : "warning"},
+      {"message", {{"text", f.text}}},
+  };
+  if (f.place_count > 0 && f.places[0].file != nullptr)
+    result["locations"] = nlohmann::ordered_json::array({sarif_location(f.places[0])});
+  nlohmann::ordered_json related = nlohmann::ordered_json::array();
+  for (int i = 1; i < f.place_count; i++) {
+    if (f.places[i].file == nullptr) continue;
+    nlohmann::ordered_json place = sarif_location(f.places[i]);
+    place["id"] = i;
+    place["message"] = {{"text", f.places[i].text}};
+    related.push_back(place);
+  }
+  if (!related.empty()) result["relatedLocations"] = related;
+  sarif_results.push_back(result);
+}
+
+static nlohmann::ordered_json sarif_rules() {
+  nlohmann::ordered_json rules = nlohmann::ordered_json::array();
+  for (const MessageRow& row : message_rows)
+    rules.push_back({{"id", row.ident},
+                     {"shortDescription", {{"text", row.text}}},
+                     {"defaultConfiguration",
+                      {{"level", row.severity == FSEV_ERROR ? "error" : "warning"}}}});
+  return rules;
+}
+
+void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
+  nlohmann::ordered_json invocation = {{"executionSuccessful", successful}};
+  if (!successful && failure_text != nullptr) {
+    char text[FINDING_TEXT_SIZE];
+    copy_text(text, failure_text);
+    normalize_space(text);
+    invocation["toolExecutionNotifications"] =
+        nlohmann::ordered_json::array({{{"level", "error"}, {"message", {{"text", text}}}}});
+  }
+  nlohmann::ordered_json log = {
+      {"$schema",
+       "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json"},
+      {"version", "2.1.0"},
+      {"runs", nlohmann::ordered_json::array({{
+                   {"tool", {{"driver", {{"name", "KORVANE"},
+                                         {"version", "2.5"},
+                                         {"rules", sarif_rules()}}}}},
+                   {"invocations", nlohmann::ordered_json::array({invocation})},
+                   {"results", sarif_results},
+               }})},
+  };
+  // Names and texts come from the checked files, which need not be UTF-8.
+  std::string text = log.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  fprintf(stream, "%s\n", text.c_str());
+}
+
+// ---- closing ----
+
+void findings_flush() {
+  if (!pending.open) return;
+  pending.open = false;
+  normalize_space(pending.text);
+  for (int i = 1; i < pending.place_count; i++) normalize_space(pending.places[i].text);
+  if (pending.by_text) pending.id = message_id_for_text(pending.text);
+  if (pending.severity > worst_severity) worst_severity = pending.severity;
+  if (output_format == FORMAT_GCC) write_gcc_finding(pending);
+  if (output_format == FORMAT_SARIF) keep_sarif_result(pending);
+}
+
+void findings_finish_run(bool successful, const char* failure_text) {
+  findings_flush();
+  if (output_format == FORMAT_SARIF) write_sarif_log(stdout, successful, failure_text);
+  fflush(stdout);
+}
+
+int findings_exit_status() {
+  if (fail_on == FAIL_ERROR && worst_severity >= FSEV_ERROR) return EXIT_FINDINGS;
+  if (fail_on == FAIL_WARNING && worst_severity >= FSEV_WARNING) return EXIT_FINDINGS;
+  return 0;
+}

@@ -1,0 +1,97 @@
+// The finding sink: every message of the report is also a finding with an
+// identifier, a severity, a place and, for whole-program findings, the other places
+// the report names. The text report is unaffected; the gcc and sarif formats write
+// the findings instead of it. The sink also keeps the worst severity of the run for
+// the fail-on exit status, and reads the long options that choose these.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "driver/message_ids.h"
+
+enum OutputFormat : uint8_t {
+  FORMAT_TEXT = 0,   // the report as always
+  FORMAT_GCC = 1,    // FILE:LINE:COL: error: TEXT [ID]
+  FORMAT_SARIF = 2,  // one SARIF 2.1.0 log
+};
+
+enum FailOn : uint8_t {
+  FAIL_NONE = 0,     // exit status 0 whatever was found
+  FAIL_ERROR = 1,    // status 2 after an error
+  FAIL_WARNING = 2,  // status 2 after an error or a warning
+};
+
+constexpr unsigned FINDING_NO_LINE = 0;      // the finding names no line
+constexpr int FINDING_TEXT_SIZE = 1024;      // characters kept of a finding's text
+constexpr int FINDING_PLACES = 64;           // places kept of one finding, its own first
+constexpr int EXIT_FINDINGS = 2;             // exit status when fail-on is met
+
+// One place named by a finding: the first is the finding's own, the others are notes.
+struct FindingPlace {
+  const char* file;  // null when the finding names no file
+  unsigned line;     // FINDING_NO_LINE when none
+  unsigned col;      // 0 when none
+  char text[FINDING_TEXT_SIZE];  // the note's text; unused for the first place
+};
+
+// The finding being gathered: complete when the next one starts or output moves on.
+struct Finding {
+  bool open;                  // a finding is being gathered
+  bool by_text;               // its identifier is found from its text when it closes
+  MessageId id;
+  FindingSeverity severity;
+  char text[FINDING_TEXT_SIZE];
+  int place_count;            // places kept
+  int places_dropped;         // places past FINDING_PLACES, counted only
+  FindingPlace places[FINDING_PLACES];
+};
+
+// ---- settings and state of the run ----
+extern OutputFormat output_format;      // --format
+extern FailOn fail_on;                  // --fail-on
+extern FindingSeverity worst_severity;  // worst finding of the run so far
+extern Finding pending;                 // the finding being gathered
+
+// Puts the sink back to its start-of-run state (the settings too).
+void findings_reset();
+
+// Reads a word that begins with "--". Returns true when the run is to stop at once
+// with status 0 (--help, --version, after writing their text).
+bool read_long_option(const char* word);
+
+// Standard output for the findings, and the null sink that takes the text report in
+// the gcc and sarif formats (null in the text format).
+FILE* open_report_sink();
+
+// A located message: its text, completed by finding_append, decides its identifier.
+void finding_begin_located(FindingSeverity severity, const char* file, unsigned line,
+                           unsigned col, const char* text);
+// A finding of a known kind, at a place or (file null) at none.
+[[gnu::format(printf, 4, 5)]] void finding_begin(MessageId id, const char* file, unsigned line,
+                                                 const char* format, ...);
+// A whole-program finding: its first place, given by finding_add_place, becomes its
+// own and adds its description to the text; later places become notes.
+[[gnu::format(printf, 2, 3)]] void finding_begin_global(MessageId id, const char* format, ...);
+[[gnu::format(printf, 3, 4)]] void finding_add_place(const char* file, unsigned line,
+                                                     const char* format, ...);
+// A place whose report line was printed with report_format, a format that ends with
+// "in module %s line %u file %s": its description is that line up to the module name.
+void finding_add_report_place(const char* report_format, const char* module,
+                              const char* file, unsigned line);
+// A continuation of the text, after one blank.
+void finding_append(const char* text);
+// Closes the pending finding, if any, and writes it in the chosen format.
+void findings_flush();
+// Ends the run's findings: closes the pending one and, in the sarif format, writes
+// the log. A failed run (a fatal failure) says so in the log, with its message.
+void findings_finish_run(bool successful, const char* failure_text);
+// The exit status of a complete run under the fail-on setting.
+int findings_exit_status();
+
+// The identifier row of a located message's text; MSG_OTHER when none matches.
+MessageId message_id_for_text(const char* text);
+// True when text matches a row's text ("%s" any text, "%u" and "%d" a number,
+// white space runs equal to one blank).
+bool message_text_matches(const char* pattern, const char* text);
+// Writes the SARIF log of findings written so far (the sarif format keeps them).
+void write_sarif_log(FILE* stream, bool successful, const char* failure_text);
