@@ -13,6 +13,6 @@ struct Token {
   Token* next_in_list;     // link within a token list; not set by the tokenizer
   int16_t token_class;     // token code; in expression values the type and class
   int16_t token_subclass;  // secondary code; in expression values flag bits
-  uint16_t line_no;        // line of the token's first character
+  uint32_t line_no;        // line of the token's first character, at full width
   uint8_t col_no;          // column of the token's first character, 0 for EOS
 };

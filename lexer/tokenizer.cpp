@@ -408,7 +408,7 @@ static void scan_complex() {
   skip_white();
   if (tokens) fprintf(output_stream, "\nComplex const:(");
   int sign = scan_complex_sign();
-  uint16_t line = tok.line_no;
+  uint32_t line = tok.line_no;
   uint8_t col = tok.col_no;
   scan_number_into(tok);
   double real = tok.token_class == tok_integer_const ? tok.value.int_val : tok.value.dbl_val;
@@ -494,7 +494,7 @@ int yylex() {
   std::memset(&tok.value, 0, sizeof tok.value);
   tok.token_subclass = 0;
   if (curr_char != -1) skip_to_token();
-  tok.line_no = static_cast<uint16_t>(curr_line);
+  tok.line_no = static_cast<uint32_t>(curr_line);
   tok.col_no = static_cast<uint8_t>(curr_col);
   if (curr_char == -1)
     tok.token_class = -1;

@@ -190,7 +190,7 @@ static void error_statement(Token& result) {
   in_format = 0;
   label_expected = 0;
   equivalence_in_progress = false;
-  result.line_no = static_cast<uint16_t>(stmt_line);
+  result.line_no = static_cast<uint32_t>(stmt_line);
   yyerrflag = 0;
 }
 
