@@ -12,10 +12,6 @@ constexpr int16_t ORDER_SPEC = 3;      // other specification statements seen
 constexpr int16_t ORDER_DATA = 4;      // DATA or statement-function definitions seen
 constexpr int16_t ORDER_EXEC = 5;      // executable statements seen
 
-// Bits of an expression value's token_subclass that the statement actions read.
-constexpr int16_t STMT_FUN_BIT = 0x040;  // the name is a statement function
-constexpr int16_t COMMA_BIT = 0x400;     // a COMMON list item followed by a comma
-
 extern int16_t current_module;   // hash slot of the current unit's name; -1 when none is open
 extern int16_t module_kind;      // T_PROG, T_SUBR or T_DATA for the current unit
 extern int16_t order_state;      // ORDER_NONE .. ORDER_EXEC
