@@ -17,6 +17,7 @@ OutputFormat output_format = FORMAT_TEXT;  // --format
 FailOn fail_on = FAIL_NONE;                // --fail-on
 FindingSeverity worst_severity = FSEV_NONE;  // worst finding closed so far
 Finding pending;                           // the finding being gathered
+FILE* findings_stream = stdout;            // gcc lines and the SARIF log
 
 static nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();  // results of the log so far
 
@@ -25,6 +26,7 @@ void findings_reset() {
   fail_on = FAIL_NONE;
   worst_severity = FSEV_NONE;
   pending.open = false;
+  findings_stream = stdout;
   sarif_results = nlohmann::ordered_json::array();
 }
 
@@ -259,26 +261,26 @@ static const char* gcc_severity(FindingSeverity s) { return s == FSEV_ERROR ? "e
 
 static void write_gcc_place(const FindingPlace& p) {
   if (p.file == nullptr) {
-    fprintf(stdout, "korvane: ");
+    fprintf(findings_stream, "korvane: ");
     return;
   }
-  fprintf(stdout, "%s:", p.file);
-  if (p.line != FINDING_NO_LINE) fprintf(stdout, "%u:", p.line);
-  if (p.line != FINDING_NO_LINE && p.col != 0) fprintf(stdout, "%u:", p.col);
-  fprintf(stdout, " ");
+  fprintf(findings_stream, "%s:", p.file);
+  if (p.line != FINDING_NO_LINE) fprintf(findings_stream, "%u:", p.line);
+  if (p.line != FINDING_NO_LINE && p.col != 0) fprintf(findings_stream, "%u:", p.col);
+  fprintf(findings_stream, " ");
 }
 
 static void write_gcc_finding(const Finding& f) {
   FindingPlace none{};
   write_gcc_place(f.place_count > 0 ? f.places[0] : none);
-  fprintf(stdout, "%s: %s [%s]\n", gcc_severity(f.severity), f.text, message_rows[f.id].ident);
+  fprintf(findings_stream, "%s: %s [%s]\n", gcc_severity(f.severity), f.text, message_rows[f.id].ident);
   for (int i = 1; i < f.place_count; i++) {
     write_gcc_place(f.places[i]);
-    fprintf(stdout, "note: %s\n", f.places[i].text);
+    fprintf(findings_stream, "note: %s\n", f.places[i].text);
   }
   if (f.places_dropped > 0) {
     write_gcc_place(f.places[0]);
-    fprintf(stdout, "note: and %d more places\n", f.places_dropped);
+    fprintf(findings_stream, "note: and %d more places\n", f.places_dropped);
   }
 }
 
@@ -382,8 +384,8 @@ void findings_flush() {
 
 void findings_finish_run(bool successful, const char* failure_text) {
   findings_flush();
-  if (output_format == FORMAT_SARIF) write_sarif_log(stdout, successful, failure_text);
-  fflush(stdout);
+  if (output_format == FORMAT_SARIF) write_sarif_log(findings_stream, successful, failure_text);
+  fflush(findings_stream);
 }
 
 int findings_exit_status() {

@@ -51,6 +51,7 @@ extern OutputFormat output_format;      // --format
 extern FailOn fail_on;                  // --fail-on
 extern FindingSeverity worst_severity;  // worst finding of the run so far
 extern Finding pending;                 // the finding being gathered
+extern FILE* findings_stream;           // where the gcc lines and the log go: standard output
 
 // Puts the sink back to its start-of-run state (the settings too).
 void findings_reset();
