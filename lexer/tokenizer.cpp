@@ -10,6 +10,7 @@
 
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
+#include "driver/findings.h"
 #include "driver/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
@@ -75,11 +76,12 @@ static const DottedOp dotted_ops[] = {
 static_assert(sizeof(dotted_ops) / sizeof(dotted_ops[0]) == 13, "13 dotted words");
 
 // ---- look-ahead in the text of the newest line ----
-// The "%c" trace of see_a_number: each character looked at, once.
+// The "%c" trace of see_a_number: each character looked at, once. It goes to standard
+// output itself, except where standard output carries machine-readable findings.
 static int see_shown = -1;
 static int see_char(const char* text, int i) {
   if (debug && i > see_shown && text[i] != '\0') {
-    fprintf(stdout, "%c", text[i]);
+    fprintf(output_format == FORMAT_TEXT ? stdout : output_stream, "%c", text[i]);
     see_shown = i;
   }
   return static_cast<unsigned char>(text[i]);
