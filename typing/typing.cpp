@@ -68,8 +68,8 @@ static int logical_op_type(int l, int r) {
   return 0;
 }
 
-// Steps 1 and 2 of the binary rule: the raw table result (possibly negative), or the
-// left type after an unknown operator has been reported.
+// The type of a binary operation by its operator: the raw table result (possibly
+// negative), or the left type after an unknown operator has been reported.
 static int binary_table_type(const Token& op, int l, int r) {
   switch (op.token_class) {
     case '+':
@@ -93,12 +93,13 @@ static int binary_table_type(const Token& op, int l, int r) {
   }
 }
 
-// The integer-quotient warnings of a binary operation (step 6).
+// The integer-quotient warnings of a binary operation.
 static void check_int_quotient(const Token& left, const Token& op, const Token& right,
                                int l, int r, Token& result) {
   if (!has(left, EXPR_INT_QUOTIENT) && !has(right, EXPR_INT_QUOTIENT)) return;
   int t = value_type(result);
-  if (t == T_LOGL) t = arith_type_table[l][r];  // a comparison: the type compared in
+  // A comparison: the type compared in (a LOGICAL result means both types are computational).
+  if (t == T_LOGL) t = arith_type_table[l][r];
   if (op.token_class == tok_exponent && has(right, EXPR_INT_QUOTIENT)) {
     emit_warning(op.line_no, op.col_no, "integer quotient expr used in exponent");
     if (!has(left, EXPR_INT_QUOTIENT)) result.token_subclass &= ~EXPR_INT_QUOTIENT;
@@ -133,14 +134,14 @@ void type_binary(const Token& left_in, const Token& op_in, const Token& right_in
   if (type == T_INTG && (op.token_class == '/' || has(left, EXPR_INT_QUOTIENT) ||
                          has(right, EXPR_INT_QUOTIENT)))
     result.token_subclass |= EXPR_INT_QUOTIENT;
-  if (l <= LAST_COMPUTATIONAL_TYPE && r <= LAST_COMPUTATIONAL_TYPE)
-    check_int_quotient(left, op, right, l, r, result);
+  // Also after a noncomputational operand: an exponent quotient is still worth a word.
+  check_int_quotient(left, op, right, l, r, result);
   if (has(left, EXPR_NAME)) note_use(left);
   if (has(right, EXPR_NAME)) note_use(right);
   if (has(result, EXPR_CONST) && type == T_INTG) fold_binary(left, op, right, result);
 }
 
-// Steps 1 to 3 of the unary rule.
+// The type of a unary operation and its messages.
 static int unary_type(const Token& op, int t) {
   int type;
   switch (op.token_class) {
@@ -182,7 +183,7 @@ void type_unary(const Token& op_in, const Token& operand_in, Token& result) {
   if (has(result, EXPR_CONST) && type == T_INTG) fold_unary(op, operand, result);
 }
 
-// Step 2 of the assignment rule: the table entry and its messages.
+// The type an assignment gives its target: the table entry and its messages.
 static int assignment_type(const Token& equals, int t, int v) {
   int type = assign_type_table[t][v];
   if (t == T_UNDF || v == T_UNDF) return type < 0 ? -type : type;
