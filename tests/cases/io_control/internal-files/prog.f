@@ -1,0 +1,9 @@
+      PROGRAM P
+      CHARACTER*8 C, D, E, LINES(3)
+      WRITE (UNIT=LINES(2), FMT=100) N
+      WRITE (UNIT=C(1:4), FMT=100) N
+      WRITE (UNIT='ABCD', FMT=100) N
+      READ (UNIT=E, FMT=100) M
+      WRITE (UNIT=K, FMT=100) M
+  100 FORMAT (I4)
+      END

@@ -1,0 +1,10 @@
+      PROGRAM P
+      INTEGER IARR(2)
+      WRITE (UNIT=*, FMT=*) 1
+      READ (10, FMT=100, ERR=(200), END=-200) N
+      READ (10, FMT=2.5, ERR=N) M
+      WRITE (10, FMT=100, REC=N, IOSTAT=IARR(2)) M
+      WRITE (UNIT=.TRUE., FMT=100) M
+  100 FORMAT (I4)
+  200 CONTINUE
+      END
