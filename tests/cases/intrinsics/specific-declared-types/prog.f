@@ -1,0 +1,10 @@
+      PROGRAM P
+      INTRINSIC IABS, DPROD, MAX, LGE, CHAR
+      REAL IABS
+      DOUBLE PRECISION DPROD
+      INTEGER MAX
+      CHARACTER LGE
+      CHARACTER CHAR
+      I = IABS(-2) + MAX(1, 2)
+      PRINT *, I, DPROD(1.0, 2.0), LGE('A', 'B'), CHAR(65)
+      END
