@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
 #include "driver/options.h"
@@ -346,8 +348,23 @@ void begin_include(const char* name) {
   if (!push_include_file(name, stream)) std::fclose(stream);
 }
 
+// True when stream is a file already being read: the file argument or an including
+// file. Such an INCLUDE would nest without end, and a file with two of them would be
+// read again and again at every depth up to the limit.
+static bool already_open(FILE* stream) {
+  struct stat st, open_st;
+  if (fstat(fileno(stream), &st) != 0) return false;
+  for (int i = 0; i <= include_depth; i++) {
+    FILE* open = i < include_depth ? include_stack[i].stream : input_stream;
+    if (open != nullptr && fstat(fileno(open), &open_st) == 0 && open_st.st_dev == st.st_dev &&
+        open_st.st_ino == st.st_ino)
+      return true;
+  }
+  return false;
+}
+
 bool push_include_file(const char* name, FILE* stream) {
-  if (include_depth == MAX_INCLUDE_DEPTH) {
+  if (include_depth == MAX_INCLUDE_DEPTH || already_open(stream)) {
     yyerror("Oops! include files nested too deep");
     return false;
   }

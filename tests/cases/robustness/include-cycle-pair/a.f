@@ -1,0 +1,3 @@
+      PROGRAM P
+      INCLUDE 'b.f'
+      END
