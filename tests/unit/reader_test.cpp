@@ -300,14 +300,17 @@ TEST_F(ReaderTest, IncludeThatCannotBeOpenedIsSkipped) {
 
 TEST_F(ReaderTest, SeventeenthNestedIncludeIsRefused) {
   verbose = 0;
-  write_file("self.f", "      INCLUDE 'self.f'\n      X=1\n");
-  run("      INCLUDE 'self.f'\n      Y=2\n");
+  // A chain of seventeen files, each including the next.
+  for (int k = 1; k <= 17; k++)
+    write_file("lvl" + std::to_string(k) + ".f",
+               "      INCLUDE 'lvl" + std::to_string(k + 1) + ".f'\n      X=1\n");
+  run("      INCLUDE 'lvl1.f'\n      Y=2\n");
   std::string text = output();
   const std::string oops = "Oops! include files nested too deep";
   size_t at = text.find(oops);
   ASSERT_NE(at, std::string::npos) << text;
   EXPECT_EQ(text.find(oops, at + 1), std::string::npos);
-  EXPECT_NE(text.find("\nError near line 2 col 1 file " + scratch_dir() + "/self.f: " + oops),
+  EXPECT_NE(text.find("\nError near line 2 col 1 file " + scratch_dir() + "/lvl16.f: " + oops),
             std::string::npos)
       << text;
   // Sixteen levels each deliver their X, then the main file its Y.
@@ -316,6 +319,23 @@ TEST_F(ReaderTest, SeventeenthNestedIncludeIsRefused) {
   for (size_t i = stream.find("X=1"); i != std::string::npos; i = stream.find("X=1", i + 1)) xs++;
   EXPECT_EQ(xs, 16u);
   EXPECT_EQ(stream.substr(stream.size() - 7), "  Y=2##");
+  EXPECT_EQ(include_depth, 0);
+}
+
+TEST_F(ReaderTest, IncludeOfAFileBeingReadIsRefused) {
+  verbose = 0;
+  write_file("self.f", "      INCLUDE 'self.f'\n      X=1\n      INCLUDE 'self.f'\n");
+  run("      INCLUDE 'self.f'\n      Y=2\n");
+  std::string text = output();
+  const std::string oops = "Oops! include files nested too deep";
+  // Refused at once, twice, instead of being read again at every depth.
+  size_t at = text.find(oops);
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NE(text.find(oops, at + 1), std::string::npos) << text;
+  std::string stream = chars();
+  size_t xs = 0;
+  for (size_t i = stream.find("X=1"); i != std::string::npos; i = stream.find("X=1", i + 1)) xs++;
+  EXPECT_EQ(xs, 1u);
   EXPECT_EQ(include_depth, 0);
 }
 
