@@ -120,6 +120,10 @@ TEST(TypeBinary, ResultsFlagsAndMessages) {
       {"S+1, S a subroutine", make_type_byte(C_SUBPROG, T_SUBR), 0, '+', T_INTG, 0, T_UNDF, 0,
        NONCOMP_L},
       {"1+label", T_INTG, 0, '+', make_type_byte(C_LABEL, T_LABL), 0, T_UNDF, 0, NONCOMP_R},
+      {"S**(I/J): the exponent still warns", make_type_byte(C_SUBPROG, T_SUBR), 0, tok_exponent,
+       T_INTG, Q, T_UNDF, 0, NONCOMP_L + QUOT_EXP},
+      {"(I/J)*S: no real result, no warning", T_INTG, Q, '*', make_type_byte(C_SUBPROG, T_SUBR), 0,
+       T_UNDF, 0, NONCOMP_R},
   };
   for (const Case& c : cases) {
     Token left = at(c.l, c.lf, 5, 7), op = op_token(c.op, 9), right = at(c.r, c.rf, 5, 11);
