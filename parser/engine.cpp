@@ -7,6 +7,12 @@
 // starts one place below the bottom. The value stack has one slot more than the state
 // stack, so that the value an empty production copies (the slot above the top) exists
 // even when the state stack is full.
+//
+// Values are written into their slot where they arise: a shift copies the token to
+// the slot above the top, and a reduction leaves $$ in the slot of $1, which is the
+// one its left side is pushed into. So a rule without an action, most of them in the
+// expression precedence chain, costs no copy at all; only a rule with an action
+// builds its value in yyval and stores it back.
 #include "parser/engine.h"
 
 #include <array>
@@ -28,7 +34,6 @@ namespace {
 
 std::array<int16_t, YYMAXDEPTH> state_stack;  // parser states
 std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
-int top = -1;                                  // index of the top of both stacks
 
 // Reads the lookahead; the tokenizer's end of file becomes end of input (0).
 void read_lookahead() {
@@ -46,10 +51,12 @@ int exception_action(int state) {
   return i + 1 < YYNEXCA ? yyexca[i + 1] : 0;
 }
 
-// Runs the action of production rule, if it has one; yyval already holds $1.
+// Runs the action of production rule on a copy of $1 in yyval and stores the result
+// as $$ in the slot of $1.
 void run_action(int rule, Token* rhs) {
-  if ((yyr2[rule] & 1) == 0) return;
+  yyval = *rhs;
   if (!statement_action(rule, rhs, yyval)) expression_action(rule, rhs, yyval);
+  *rhs = yyval;
 }
 
 }  // namespace
@@ -57,19 +64,20 @@ void run_action(int rule, Token* rhs) {
 int yyparse() {
   int state = 0;  // current state
   int n = 0;      // index into yyact, or a production number
+  int top = -1;   // index of the top of both stacks; a local, so calls do not reload it
   yychar = -1;
   yyerrflag = 0;
-  top = -1;
+  value_stack[0] = yyval;  // the start state's value
 
 push:
-  // 1. Push the current state and, beside it, the value of the symbol that led here.
+  // 1. Push the current state; the value of the symbol that led here is already in
+  // the slot above the top.
   if (top + 1 >= YYMAXDEPTH) {
     yyerror("yacc stack overflow");
     return 1;
   }
   ++top;
   state_stack[top] = static_cast<int16_t>(state);
-  value_stack[top] = yyval;
 
 new_state:
   // 2. The simple-state test: a state without shifts has yypact at or below YYFLAG
@@ -83,7 +91,7 @@ new_state:
     n += yychar;
     if (n >= 0 && n < YYLAST && yychk[yyact[n]] == yychar) {
       yychar = -1;
-      yyval = yylval;
+      value_stack[top + 1] = yylval;
       state = yyact[n];
       if (yyerrflag > 0) --yyerrflag;
       goto push;
@@ -108,10 +116,12 @@ new_state:
       case 1:
       case 2:  // find the nearest state that can shift the error token
         yyerrflag = 3;
+        yyval = value_stack[top];  // the error token's value: that of the last push
         while (top >= 0) {
           n = yypact[state_stack[top]] + error;
           if (n >= 0 && n < YYLAST && yychk[yyact[n]] == error) {
-            state = yyact[n];  // shift error; its value is whatever yyval holds
+            state = yyact[n];  // shift error
+            value_stack[top + 1] = yyval;
             goto push;
           }
           --top;  // that state cannot recover: pop it and its value
@@ -124,17 +134,16 @@ new_state:
     }
   }
 
-  // 6. Reduce by production n: pop its right side, preset $$ = $1, take the goto
-  // of the left side from the state now on top, then run the action.
+  // 6. Reduce by production n: pop its right side, take the goto of the left side
+  // from the state now on top, then run the action. $$ = $1 holds already: the slot
+  // of $1 (for an empty rule, the slot above the top) is the one pushed next.
   {
-    int length = yyr2[n] >> 1;
-    top -= length;
-    Token* rhs = &value_stack[top + 1];  // rhs[k-1] is right-side symbol k
-    yyval = *rhs;                        // for an empty rule, the slot above the top
+    int shape = yyr2[n];  // length times two, plus one when the rule has an action
+    top -= shape >> 1;
     int left = yyr1[n];
     int j = yypgo[left] + state_stack[top] + 1;
     state = (j < YYLAST && yychk[yyact[j]] == -left) ? yyact[j] : yyact[yypgo[left]];
-    run_action(n, rhs);
+    if (shape & 1) run_action(n, &value_stack[top + 1]);  // rhs[k-1] is symbol k
   }
   goto push;
 }
