@@ -53,6 +53,11 @@ int include_depth = 0;         // files open through INCLUDE
 // Blanks after the continuation mark are being dropped (linebreak off).
 static bool skipping_blanks = false;
 
+// End of the fast zone of line_buf: the index of its first character that needs the
+// careful path of advance_char (end of text, tab, "!", DEL, the column limit, a zero
+// in column 6). Before it every character is plain and stands in column index + 1.
+static int fast_end = 0;
+
 // The state of an including file while an included one is read.
 struct IncludeFrame {
   FILE* stream;
@@ -84,21 +89,22 @@ static int16_t char_at(const char* text, int index) {
 
 // ---- line helpers ----
 
+// The whole physical line is read at once: the library finds its end far faster
+// than a loop of single characters. The space grows to the longest line and stays.
+static char* whole_line = nullptr;
+static size_t whole_line_size = 0;
+
 bool read_source_line(char* buffer, int capacity, FILE* stream) {
-  int stored = 0;
-  bool cut = false;
-  int c;
-  while ((c = getc(stream)) != EOF && c != '\n') {
-    if (stored < capacity - 1)
-      buffer[stored++] = static_cast<char>(c);
-    else
-      cut = true;
-  }
+  ssize_t length = getline(&whole_line, &whole_line_size, stream);
   // A line cut short at end of file is not a line.
-  if (c == EOF) {
+  if (length <= 0 || whole_line[length - 1] != '\n') {
     buffer[0] = '\0';
     return false;
   }
+  length -= 1;
+  bool cut = length > capacity - 1;
+  int stored = cut ? capacity - 1 : static_cast<int>(length);
+  std::memcpy(buffer, whole_line, static_cast<size_t>(stored));
   // Text mode here keeps the CR of a CR LF line end; it must not reach the text.
   if (!cut && stored > 0 && buffer[stored - 1] == '\r') stored--;
   buffer[stored] = '\0';
@@ -107,15 +113,13 @@ bool read_source_line(char* buffer, int capacity, FILE* stream) {
 
 bool is_comment_line(const char* text) {
   if (text[0] == 'C' || text[0] == 'c' || text[0] == '*') return true;
-  unsigned col = 1;
   int i = 0;
-  while (text[i] != '\0' && reader_white_space(static_cast<unsigned char>(text[i]))) {
-    col = column_after(text[i], col);
-    i++;
-  }
+  while (text[i] != '\0' && reader_white_space(static_cast<unsigned char>(text[i]))) i++;
   if (text[i] == '\0') return true;
   if (text[i] != '!') return false;
   if (f77) {
+    unsigned col = 1;
+    for (int k = 0; k < i; k++) col = column_after(text[k], col);
     emit_nonstandard(next_line, col);
     emit_tail(": inline comment");
   }
@@ -145,6 +149,18 @@ bool has_text_past_72(const char* text) {
 }
 
 // ---- the character stream ----
+
+// Finds the fast zone of the newest line (see fast_end).
+static void find_fast_end() {
+  int limit = columns < MAXLINELEN ? columns : MAXLINELEN;
+  int i = 0;
+  while (i < limit) {
+    unsigned char c = static_cast<unsigned char>(line_buf[i]);
+    if (c == '\0' || c == '\t' || c == '!' || c == EOS || (i == 5 && c == '0')) break;
+    i++;
+  }
+  fast_end = i;
+}
 
 // The line under peek_char has ended: at its end, past the column limit, or at a
 // "!" that starts an inline comment. Inside a string a "!" belongs to the text; the
@@ -205,6 +221,7 @@ static bool read_next_line() {
     next_line += 1;
     line_shown = false;
     if (!read_source_line(line_buf, LINEBUFSZ, input_stream)) {
+      fast_end = 0;
       peek_char = END_OF_INPUT;
       line_shown = true;
       skipping_blanks = false;  // nothing left to skip
@@ -213,6 +230,7 @@ static bool read_next_line() {
     prev_is_comment = line_is_comment;
     line_is_comment = is_comment_line(line_buf);
   } while (line_is_comment);
+  find_fast_end();
   lines_read += 1;
   int k = continuation_index(line_buf);
   if (k == 0) {
@@ -243,6 +261,19 @@ static void advance_at_end_of_file() {
 }
 
 void advance_char() {
+  // The fast path: the next character is a plain one of the line's fast zone, so
+  // there is no tab, comment, column limit, line end or blank skipping to handle.
+  int next = peek_index + 1;
+  if (next < fast_end && !skipping_blanks) {
+    if (curr_char == EOS) initialflag = 1;
+    curr_char = peek_char;
+    curr_col = next_col;
+    curr_line = next_line;
+    next_col += 1;
+    peek_index = next;
+    peek_char = static_cast<unsigned char>(line_buf[next]);
+    return;
+  }
   for (;;) {
     if (peek_char == END_OF_INPUT) {
       advance_at_end_of_file();
@@ -292,6 +323,7 @@ void reset_reader() {
   line_buf[0] = '\0';
   prev_buf[0] = '\0';
   peek_index = -1;
+  fast_end = 0;
   // Past the end of statement that reading the first line produces. When the first
   // line is a continuation line its text comes at once, without that end of
   // statement, and its first character must not be passed over.
@@ -403,6 +435,7 @@ bool pop_include_file() {
   input_stream = frame.stream;
   current_file_name = frame.file_name;
   std::memcpy(line_buf, frame.text, LINEBUFSZ);
+  find_fast_end();
   curr_char = frame.curr_char;
   peek_char = frame.peek_char;
   peek_index = frame.peek_index;
