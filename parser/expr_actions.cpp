@@ -360,6 +360,12 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     case 299: /* inquire_begin: (empty) */
       control_item_count = 0;
       break;
+    // A unit given without parentheses is used as a unit given in a control list is.
+    case 301: /* backspace_stmt: backspace_keyword control_value EOS */
+    case 304: /* endfile_stmt: endfile_keyword control_value EOS */
+    case 307: /* rewind_stmt: rewind_keyword control_value EOS */
+      note_use_if_name(rhs[1]);
+      break;
     case 303: /* backspace_keyword: tok_BACKSPACE */
     case 306: /* endfile_keyword: tok_ENDFILE */
     case 309: /* rewind_keyword: tok_REWIND */

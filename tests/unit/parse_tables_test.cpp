@@ -240,7 +240,9 @@ TEST(ParseTables, RuleTextsAndActionMarks) {
   EXPECT_EQ(yyr2[412], 1);
   int actions = 0;
   for (int p = 1; p < YYNPROD; ++p) actions += yyr2[p] & 1;
-  EXPECT_EQ(actions, 246);
+  // Every marked production, and the three positioning statements whose unit is
+  // given without parentheses (the unit is noted used).
+  EXPECT_EQ(actions, 249);
 }
 
 // Markers: nonterminals with one production, and that one empty.
