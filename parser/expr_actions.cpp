@@ -169,16 +169,16 @@ static void parameter_value(const Token& e) {
 static int16_t wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
 constexpr uint64_t MAX_ELEMENT_COUNT = (uint64_t{1} << 28) - 1;
 
-static void first_dimension(const Token& spec, Token& result) {
+static void first_dimension(const Token& extent, Token& result) {
   result.token_class = 1;
-  result.value.count_val = static_cast<uint16_t>(spec.token_subclass);
+  result.value.count_val = static_cast<uint16_t>(extent.token_subclass);
 }
 
-static void more_dimensions(const Token& list, const Token& spec, Token& result) {
+static void more_dimensions(const Token& list, const Token& extent, Token& result) {
   result.token_class = static_cast<int16_t>(list.token_class + 1);
   result.token_subclass = wrap16(int32_t{static_cast<uint16_t>(list.token_subclass)} *
-                                 static_cast<uint16_t>(spec.token_subclass));
-  uint64_t count = uint64_t{list.value.count_val} * static_cast<uint16_t>(spec.token_subclass);
+                                 static_cast<uint16_t>(extent.token_subclass));
+  uint64_t count = uint64_t{list.value.count_val} * static_cast<uint16_t>(extent.token_subclass);
   result.value.count_val = static_cast<uint32_t>(count < MAX_ELEMENT_COUNT ? count : MAX_ELEMENT_COUNT);
 }
 
