@@ -113,8 +113,7 @@ bool read_source_line(char* buffer, int capacity, FILE* stream) {
 
 bool is_comment_line(const char* text) {
   if (text[0] == 'C' || text[0] == 'c' || text[0] == '*') return true;
-  int i = 0;
-  while (text[i] != '\0' && reader_white_space(static_cast<unsigned char>(text[i]))) i++;
+  int i = static_cast<int>(std::strspn(text, " \t\r\n\v\f"));
   if (text[i] == '\0') return true;
   if (text[i] != '!') return false;
   if (f77) {
@@ -153,13 +152,9 @@ bool has_text_past_72(const char* text) {
 // Finds the fast zone of the newest line (see fast_end).
 static void find_fast_end() {
   int limit = columns < MAXLINELEN ? columns : MAXLINELEN;
-  int i = 0;
-  while (i < limit) {
-    unsigned char c = static_cast<unsigned char>(line_buf[i]);
-    if (c == '\0' || c == '\t' || c == '!' || c == EOS || (i == 5 && c == '0')) break;
-    i++;
-  }
-  fast_end = i;
+  int i = static_cast<int>(std::strcspn(line_buf, "\t!\x7f"));
+  if (i > 5 && line_buf[5] == '0') i = 5;
+  fast_end = i < limit ? i : limit;
 }
 
 // The line under peek_char has ended: at its end, past the column limit, or at a
