@@ -47,6 +47,18 @@ int implicit_type[26];                  // implicit type code of each initial le
 const char* current_file_name = nullptr;  // file being read, an include file while one is open
 const char* top_file_name = nullptr;      // file named on the command line
 
+// Slots given a name since the last reset, so that the reset clears those alone
+// rather than the whole table; only the routines below fill a slot, and each fills
+// it by naming it first. When the list is full (a run given up part way may leave
+// it stale) the reset clears the whole table.
+static int16_t named_slots[HASHSZ];
+static int named_slot_count = 0;
+
+static void note_named_slot(int slot) {
+  if (named_slot_count < HASHSZ) named_slots[named_slot_count] = static_cast<int16_t>(slot);
+  named_slot_count += 1;
+}
+
 // ---- hashing ----
 static uint32_t hash_chars(const char* name, size_t n) {
   uint32_t h = 0;
@@ -87,6 +99,7 @@ int slot_for_name(const char* name) {
   if (hashtab[slot].name == nullptr) {
     hashtab[slot] = HashSlot{};
     hashtab[slot].name = store_local_name(name);
+    note_named_slot(slot);
   }
   return slot;
 }
@@ -96,6 +109,7 @@ int slot_for_fixed_name(const char* text) {
   if (hashtab[slot].name == nullptr) {
     hashtab[slot] = HashSlot{};
     hashtab[slot].name = text;
+    note_named_slot(slot);
   }
   return slot;
 }
@@ -131,6 +145,7 @@ void reset_global_names() { glob_str_top = STRSPACESZ; }
 LocalEntry* add_local_entry(int slot, int type, int cls) {
   if (loc_symtab_top >= LOCSYMTABSZ) fatal("\nOops! out of space in local symbol table.\n");
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
+  if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = LocalEntry{};
   if (cls == C_COMMON)
     hashtab[slot].Cloc = entry;
@@ -147,6 +162,7 @@ LocalEntry* add_local_entry(int slot, int type, int cls) {
 GlobalEntry* add_global_entry(int slot, int type, int cls) {
   if (glob_symtab_top >= GLOBSYMTABSZ) fatal("\nOops! out of space in global symbol table.\n");
   GlobalEntry* entry = &glob_symtab[glob_symtab_top++];
+  if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = GlobalEntry{};
   if (cls == C_COMMON)
     hashtab[slot].Cglob = entry;
@@ -232,12 +248,20 @@ void reset_local_tables() {
   loc_symtab_top = 0;
   loc_str_top = 0;
   token_pool_top = 0;
-  for (HashSlot& slot : hashtab) slot = HashSlot{};
+  if (named_slot_count <= HASHSZ) {
+    for (int i = 0; i < named_slot_count; i++) hashtab[named_slots[i]] = HashSlot{};
+  } else {
+    for (HashSlot& slot : hashtab) slot = HashSlot{};
+  }
+  named_slot_count = 0;
   // Re-enter the global names, whose text lives in the global end.
   for (uint32_t i = 0; i < glob_symtab_top; i++) {
     GlobalEntry* entry = &glob_symtab[i];
     int slot = probe_slot(entry->name);
-    if (hashtab[slot].name == nullptr) hashtab[slot].name = entry->name;
+    if (hashtab[slot].name == nullptr) {
+      hashtab[slot].name = entry->name;
+      note_named_slot(slot);
+    }
     if (entry->class_ == C_COMMON)
       hashtab[slot].Cglob = entry;
     else
