@@ -100,8 +100,8 @@ static bool is_white(int c) {
 static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The row of word in the keyword table, or -1 when the word is not a table name.
-static int keyword_row(const char* word) {
-  int row = keyword_hash[keyword_slot(word)];
+static int keyword_row(const char* word, uint32_t hash) {
+  int row = keyword_hash[hash % KEYHASHSZ];
   if (row < 0 || std::strcmp(keyword_table[row].name, word) != 0) return -1;
   return row;
 }
@@ -122,8 +122,10 @@ static bool keyword_in_context(const KeywordEntry& kw) {
   return true;
 }
 
-int keyword_lookup(const char* word) {
-  int row = keyword_row(word);
+int keyword_lookup(const char* word) { return keyword_lookup_hashed(word, plain_hash(word)); }
+
+int keyword_lookup_hashed(const char* word, uint32_t hash) {
+  int row = keyword_row(word, hash);
   bool keyword = false;
   if (row >= 0) {
     const KeywordEntry& kw = keyword_table[row];

@@ -36,3 +36,5 @@ int keyword_slot(const char* word);
 // keyword's token code, or 0 when the word is an identifier here. May advance over
 // blanks.
 int keyword_lookup(const char* word);
+// The same, for a caller that has computed plain_hash(word) while scanning the word.
+int keyword_lookup_hashed(const char* word, uint32_t hash);

@@ -298,12 +298,21 @@ static void scan_number_into(Token& t) {
 }
 
 // word: letters, digits and "_", at most 31 kept; an edit descriptor such as F10.2
-// inside FORMAT; otherwise a keyword or an identifier.
+// inside FORMAT; otherwise a keyword or an identifier. The word is hashed as it is
+// scanned, with the hash of plain_hash and name_hash: each character is xored into
+// its byte of a 32-bit word, first character in the top byte.
 static void scan_word() {
   char text[WORD_BUF];
   int n = 0;
+  uint32_t hash = 0;        // of the whole word kept
+  uint32_t hash_six = 0;    // of its first six characters
   while (is_letter(curr_char) || is_digit(curr_char) || curr_char == '_') {
-    if (n < MAXIDSIZE) text[n++] = static_cast<char>(to_upper(curr_char));
+    if (n < MAXIDSIZE) {
+      char c = static_cast<char>(to_upper(curr_char));
+      hash ^= static_cast<uint32_t>(static_cast<unsigned char>(c)) << (24 - 8 * (n & 3));
+      text[n++] = c;
+      if (n == 6) hash_six = hash;
+    }
     advance_char();
   }
   if (in_format && curr_char == '.' && is_digit(peek_char)) {
@@ -317,14 +326,15 @@ static void scan_word() {
     return;
   }
   text[n] = '\0';
-  int code = keyword_lookup(text);
+  int code = keyword_lookup_hashed(text, hash);
   if (code != 0) {
     tok.token_class = static_cast<int16_t>(code);
     if (tokens) fprintf(output_stream, "\nKeyword:\t\ttok_%s", text);
     return;
   }
   tok.token_class = tok_identifier;
-  tok.value.int_val = static_cast<int16_t>(slot_for_name(text));
+  tok.value.int_val =
+      static_cast<int16_t>(slot_for_hashed_name(text, sixchar && n > 6 ? hash_six : hash));
   if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", text);
 }
 

@@ -191,6 +191,8 @@ uint32_t name_hash(const char* name);
 uint32_t plain_hash(const char* name);
 inline uint32_t next_probe(uint32_t h) { return h + 1; }
 int slot_for_name(const char* name);
+// The same, for a caller that has computed name_hash(name) while scanning the name.
+int slot_for_hashed_name(const char* name, uint32_t hash);
 // The slot of a fixed text ("%MAIN", "%BLANK") that is kept by pointer, not copied.
 int slot_for_fixed_name(const char* text);
 // The slot holding name, or -1 when the name is not in the table; creates nothing.

@@ -82,20 +82,23 @@ uint32_t name_hash(const char* name) {
 }
 
 // The probe sequence of name ends at its own slot or at a free one.
-static int probe_slot(const char* name) {
-  uint32_t h = name_hash(name);
+static int probe_slot_from(const char* name, uint32_t h) {
   while (hashtab[h % HASHSZ].name != nullptr && std::strcmp(hashtab[h % HASHSZ].name, name) != 0)
     h = next_probe(h);
   return static_cast<int>(h % HASHSZ);
 }
+
+static int probe_slot(const char* name) { return probe_slot_from(name, name_hash(name)); }
 
 int lookup_slot(const char* name) {
   int slot = probe_slot(name);
   return hashtab[slot].name != nullptr ? slot : -1;
 }
 
-int slot_for_name(const char* name) {
-  int slot = probe_slot(name);
+int slot_for_name(const char* name) { return slot_for_hashed_name(name, name_hash(name)); }
+
+int slot_for_hashed_name(const char* name, uint32_t hash) {
+  int slot = probe_slot_from(name, hash);
   if (hashtab[slot].name == nullptr) {
     hashtab[slot] = HashSlot{};
     hashtab[slot].name = store_local_name(name);
