@@ -51,11 +51,31 @@ int exception_action(int state) {
   return i + 1 < YYNEXCA ? yyexca[i + 1] : 0;
 }
 
+// Which action file has the case of each production, learned at its first
+// reduction: statement_action declines a production it has no case for without doing
+// anything, so from then on the production goes straight to expression_action.
+enum : uint8_t { OWNER_UNKNOWN, OWNER_STATEMENT, OWNER_EXPRESSION };
+std::array<uint8_t, YYNPROD> action_owner{};
+
 // Runs the action of production rule on a copy of $1 in yyval and stores the result
 // as $$ in the slot of $1.
 void run_action(int rule, Token* rhs) {
   yyval = *rhs;
-  if (!statement_action(rule, rhs, yyval)) expression_action(rule, rhs, yyval);
+  switch (action_owner[rule]) {
+    case OWNER_STATEMENT:
+      statement_action(rule, rhs, yyval);
+      break;
+    case OWNER_EXPRESSION:
+      expression_action(rule, rhs, yyval);
+      break;
+    default:
+      if (statement_action(rule, rhs, yyval)) {
+        action_owner[rule] = OWNER_STATEMENT;
+      } else {
+        expression_action(rule, rhs, yyval);
+        action_owner[rule] = OWNER_EXPRESSION;
+      }
+  }
   *rhs = yyval;
 }
 
