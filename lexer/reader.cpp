@@ -51,12 +51,12 @@ unsigned tab_count = 0;        // tabs outside strings in this file argument
 int include_depth = 0;         // files open through INCLUDE
 
 // Blanks after the continuation mark are being dropped (linebreak off).
-static bool skipping_blanks = false;
+bool skipping_blanks = false;
 
 // End of the fast zone of line_buf: the index of its first character that needs the
 // careful path of advance_char (end of text, tab, "!", DEL, the column limit, a zero
 // in column 6). Before it every character is plain and stands in column index + 1.
-static int fast_end = 0;
+int fast_end = 0;
 
 // The state of an including file while an included one is read.
 struct IncludeFrame {
@@ -255,7 +255,7 @@ static void advance_at_end_of_file() {
   curr_char = END_OF_INPUT;
 }
 
-void advance_char() {
+void advance_char_careful() {
   // The fast path: the next character is a plain one of the line's fast zone, so
   // there is no tab, comment, column limit, line end or blank skipping to handle.
   int next = peek_index + 1;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "parser/terminals.h"
+
 // Character values delivered in curr_char / peek_char, besides ordinary characters
 // 1..126 and bytes of 128 and more: EOS (127, parser/terminals.h) ends a statement,
 // END_OF_INPUT ends the input, LINE_FEED marks a continuation in linebreak mode.
@@ -43,7 +45,7 @@ inline bool reader_white_space(int c) {
 
 void init_reader();          // before each file argument
 void reset_reader();         // start reading a file (also an included one)
-void advance_char();         // move one character on
+void advance_char();         // move one character on (the fast path is inline, below)
 void finish_reader();        // after yyparse: missing END check, listing flush
 bool show_source_line(unsigned n);  // print line n if held and unprinted; is it shown?
 void begin_include(const char* name);  // after an INCLUDE statement has been read
@@ -55,3 +57,25 @@ bool read_source_line(char* buffer, int capacity, FILE* stream);
 bool is_comment_line(const char* text);
 int continuation_index(const char* text);
 bool has_text_past_72(const char* text);
+
+// ---- the fast path of advance_char ----
+extern int fast_end;          // end of line_buf's fast zone: plain characters before it
+extern bool skipping_blanks;  // blanks after a continuation mark are being dropped
+void advance_char_careful();  // advance_char for every other case
+
+// The tokenizer moves on one character at a time, most of them plain ones of the
+// line's fast zone; for those only the position moves, without a call. Leaving an
+// EOS behind (which sets initialflag) takes the careful path too.
+inline void advance_char() {
+  int next = peek_index + 1;
+  if (next >= fast_end || skipping_blanks || curr_char == EOS) {
+    advance_char_careful();
+    return;
+  }
+  curr_char = peek_char;
+  curr_col = next_col;
+  curr_line = next_line;
+  next_col += 1;
+  peek_index = next;
+  peek_char = static_cast<unsigned char>(line_buf[next]);
+}
