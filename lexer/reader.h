@@ -79,3 +79,23 @@ inline void advance_char() {
   peek_index = next;
   peek_char = static_cast<unsigned char>(line_buf[next]);
 }
+
+// How many characters from peek_char on advance_char would deliver in a row on its
+// fast path, so that the tokenizer may read them straight from line_buf.
+inline int fast_run() {
+  if (skipping_blanks || curr_char == EOS || peek_index < 0 ||
+      static_cast<unsigned char>(line_buf[peek_index]) != peek_char)
+    return 0;
+  return fast_end - 1 - peek_index;
+}
+
+// Moves count characters on at once, as count calls of advance_char would (count at
+// most fast_run()).
+inline void advance_fast(int count) {
+  peek_index += count;
+  curr_char = static_cast<unsigned char>(line_buf[peek_index - 1]);
+  peek_char = static_cast<unsigned char>(line_buf[peek_index]);
+  curr_col = next_col + static_cast<unsigned>(count) - 1;
+  next_col += static_cast<unsigned>(count);
+  curr_line = next_line;
+}

@@ -301,41 +301,59 @@ static void scan_number_into(Token& t) {
 // inside FORMAT; otherwise a keyword or an identifier. The word is hashed as it is
 // scanned, with the hash of plain_hash and name_hash: each character is xored into
 // its byte of a 32-bit word, first character in the top byte.
-static void scan_word() {
+struct WordScan {
   char text[WORD_BUF];
   int n = 0;
-  uint32_t hash = 0;        // of the whole word kept
-  uint32_t hash_six = 0;    // of its first six characters
-  while (is_letter(curr_char) || is_digit(curr_char) || curr_char == '_') {
-    if (n < MAXIDSIZE) {
-      char c = static_cast<char>(to_upper(curr_char));
-      hash ^= static_cast<uint32_t>(static_cast<unsigned char>(c)) << (24 - 8 * (n & 3));
-      text[n++] = c;
-      if (n == 6) hash_six = hash;
+  uint32_t hash = 0;      // of the whole word kept
+  uint32_t hash_six = 0;  // of its first six characters
+};
+
+static bool is_word_char(int c) { return is_letter(c) || is_digit(c) || c == '_'; }
+
+static void add_word_char(WordScan& w, int ch) {
+  if (w.n >= MAXIDSIZE) return;
+  char c = static_cast<char>(to_upper(ch));
+  w.hash ^= static_cast<uint32_t>(static_cast<unsigned char>(c)) << (24 - 8 * (w.n & 3));
+  w.text[w.n++] = c;
+  if (w.n == 6) w.hash_six = w.hash;
+}
+
+static void scan_word() {
+  WordScan w;
+  while (is_word_char(curr_char)) {
+    add_word_char(w, curr_char);
+    // The rest of the word that lies in the line's fast zone is read straight from
+    // line_buf and moved over at once.
+    if (is_word_char(peek_char)) {
+      int run = fast_run();
+      int k = 0;
+      for (; k < run && is_word_char(line_buf[peek_index + k]); k++)
+        add_word_char(w, line_buf[peek_index + k]);
+      if (k > 0) advance_fast(k);
     }
     advance_char();
   }
   if (in_format && curr_char == '.' && is_digit(peek_char)) {
     do {
-      if (n < MAXIDSIZE) text[n++] = static_cast<char>(curr_char);
+      if (w.n < MAXIDSIZE) w.text[w.n++] = static_cast<char>(curr_char);
       advance_char();
     } while (is_digit(curr_char));
-    text[n] = '\0';
+    w.text[w.n] = '\0';
     tok.token_class = tok_edit_descriptor;
-    if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", text);
+    if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", w.text);
     return;
   }
-  text[n] = '\0';
-  int code = keyword_lookup_hashed(text, hash);
+  w.text[w.n] = '\0';
+  int code = keyword_lookup_hashed(w.text, w.hash);
   if (code != 0) {
     tok.token_class = static_cast<int16_t>(code);
-    if (tokens) fprintf(output_stream, "\nKeyword:\t\ttok_%s", text);
+    if (tokens) fprintf(output_stream, "\nKeyword:\t\ttok_%s", w.text);
     return;
   }
   tok.token_class = tok_identifier;
   tok.value.int_val =
-      static_cast<int16_t>(slot_for_hashed_name(text, sixchar && n > 6 ? hash_six : hash));
-  if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", text);
+      static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && w.n > 6 ? w.hash_six : w.hash));
+  if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", w.text);
 }
 
 // string: 'text' with '' standing for one quote; at most 200 characters kept.
