@@ -43,7 +43,13 @@ static int to_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; 
 // input aside). Everything else, bytes of 128 and more included, is illegal.
 static bool is_legal_char(int c) {
   if (is_digit(c) || is_letter(c)) return true;
-  return c != 0 && std::strchr(" $'()*+,-./:=_", c) != nullptr;
+  switch (c) {
+    case ' ': case '$': case '\'': case '(': case ')': case '*': case '+': case ',':
+    case '-': case '.': case '/': case ':': case '=': case '_':
+      return true;
+    default:
+      return false;
+  }
 }
 
 static void skip_white() {
