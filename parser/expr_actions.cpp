@@ -176,8 +176,10 @@ static void first_dimension(const Token& extent, Token& result) {
 
 static void more_dimensions(const Token& list, const Token& extent, Token& result) {
   result.token_class = static_cast<int16_t>(list.token_class + 1);
-  result.token_subclass = wrap16(int32_t{static_cast<uint16_t>(list.token_subclass)} *
-                                 static_cast<uint16_t>(extent.token_subclass));
+  // Unsigned, so that two large extents wrap instead of overflowing a signed product.
+  uint32_t product = uint32_t{static_cast<uint16_t>(list.token_subclass)} *
+                     static_cast<uint16_t>(extent.token_subclass);
+  result.token_subclass = static_cast<int16_t>(static_cast<uint16_t>(product));
   uint64_t count = uint64_t{list.value.count_val} * static_cast<uint16_t>(extent.token_subclass);
   result.value.count_val = static_cast<uint32_t>(count < MAX_ELEMENT_COUNT ? count : MAX_ELEMENT_COUNT);
 }
