@@ -162,7 +162,8 @@ bool lookahead_is(int kind) {
 }
 
 // ---- the token being scanned ----
-static Token tok;
+// It is built in place in yylval, which nothing else reads while a token is scanned.
+static Token& tok = yylval;
 
 static void trace_number(const Token& t) {
   if (!tokens) return;
@@ -541,7 +542,6 @@ int yylex() {
     in_implicit = 0;
   }
   last_token_class = tok.token_class;
-  yylval = tok;
   return tok.token_class;
 }
 
