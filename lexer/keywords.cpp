@@ -102,7 +102,10 @@ static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <
 // The row of word in the keyword table, or -1 when the word is not a table name.
 static int keyword_row(const char* word, uint32_t hash) {
   int row = keyword_hash[hash % KEYHASHSZ];
-  if (row < 0 || std::strcmp(keyword_table[row].name, word) != 0) return -1;
+  // Most words are not keywords and differ from the row's word in their first letter.
+  if (row < 0 || keyword_table[row].name[0] != word[0] ||
+      std::strcmp(keyword_table[row].name, word) != 0)
+    return -1;
   return row;
 }
 
