@@ -194,13 +194,19 @@ static void push_arglist(ArgList* list, const LocalEntry* entry, const Occurrenc
   glob->info.arglist = list;
 }
 
-static void export_definitions(LocalEntry* entry, const HashSlot& slot, int module) {
-  GlobalEntry* glob = slot.glob;
-  if (glob == nullptr) {
+// The subprogram's global entry; every path that records an occurrence makes one
+// first, so a missing one is an internal fault: its lists are dropped.
+static GlobalEntry* subprogram_global(LocalEntry* entry, const HashSlot& slot) {
+  if (slot.glob == nullptr) {
     fprintf(stderr, "\nOops! subprog %s not in global symtab", entry->name);
-    entry->info.arglist = nullptr;
-    return;
+    entry->info.arglist = nullptr;  // the report must not read the records as a list
   }
+  return slot.glob;
+}
+
+static void export_definitions(LocalEntry* entry, const HashSlot& slot, int module) {
+  GlobalEntry* glob = subprogram_global(entry, slot);
+  if (glob == nullptr) return;
   OccurrenceRecord* h = entry->info.toks;
   for (; h != nullptr; h = h->next) {
     ArgList* list = build_dummy_args(h->tokens);
@@ -214,12 +220,8 @@ static void export_definitions(LocalEntry* entry, const HashSlot& slot, int modu
 }
 
 static void export_references(LocalEntry* entry, const HashSlot& slot, int module) {
-  GlobalEntry* glob = slot.glob;
-  if (glob == nullptr) {
-    fprintf(stderr, "\nOops! subprog %s not in global symtab", entry->name);
-    entry->info.arglist = nullptr;
-    return;
-  }
+  GlobalEntry* glob = subprogram_global(entry, slot);
+  if (glob == nullptr) return;
   OccurrenceRecord* h = entry->info.toks;
   for (; h != nullptr; h = h->next) {
     ArgList* list = (h->ext || h->arg) ? build_empty_arglist() : build_call_args(h->tokens);
