@@ -153,14 +153,19 @@ static void read_args(ArgList* a) {
   }
 }
 
-static void read_list(GlobalEntry* subprogram) {
-  char module[MAX_WORD + 1], file[MAX_WORD + 1];
-  skip_line();
+// The " module NAME file NAME line N" fields that place a list or a declaration.
+static int16_t read_place(char* module, char* file) {
   match_keyword(" module");
   read_name(module);
   match_keyword(" file");
   read_name(file);
-  int16_t line = read_field(" line");
+  return read_field(" line");
+}
+
+static void read_list(GlobalEntry* subprogram) {
+  char module[MAX_WORD + 1], file[MAX_WORD + 1];
+  skip_line();
+  int16_t line = read_place(module, file);
   int cls = read_code(" class", NUM_CLASSES);
   int type = read_code(" type", NUM_TYPES);
   int16_t f[NUM_LIST_FLAGS];
@@ -224,11 +229,7 @@ static void read_common_section() {
   read_code(" class", NUM_CLASSES);
   int type = read_code(" type", NUM_TYPES);
   skip_line();
-  match_keyword(" module");
-  read_name(module);
-  match_keyword(" file");
-  read_name(file);
-  int16_t line = read_field(" line");
+  int16_t line = read_place(module, file);
   int16_t flags = read_field(" flags");
   skip_line();
   int numvars = read_count(" vars");
