@@ -1,6 +1,6 @@
 // Statement-level actions: statement classification and order, unreachable
 // statements, program-unit headers, END and RETURN, IMPLICIT, COMMON, EQUIVALENCE,
-// the type statements and the other specification statements, the lexer modes the
+// the type statements and the other declaration statements, the lexer modes the
 // statements switch, and the nonstandard statement forms.
 //
 // Every case runs when its production is reduced. Because the engine reduces without
@@ -34,7 +34,7 @@ bool no_path = false;         // the last executable statement transferred contr
 bool is_transfer = false;     // the statement just parsed transfers control away
 int16_t prev_head = 0;        // stmt_head at the end of the previous statement
 int16_t declared_type = 0;    // type of the last type keyword
-bool implicit_seen = false;   // IMPLICIT with specifications seen in this unit
+bool implicit_seen = false;   // IMPLICIT with type-letter lists seen in this unit
 bool implicit_none = false;   // IMPLICIT NONE in effect in this unit
 
 // Name under which a BLOCK DATA unit without a name is entered in the tables.
@@ -53,7 +53,7 @@ static void order_at_least(int16_t state) {
   if (order_state < state) order_state = state;
 }
 
-// A specification statement allowed up to order state `limit`.
+// A declaration statement allowed up to order state `limit`.
 static void order_checked(const Token& stmt, int16_t limit, int16_t state) {
   if (order_state > limit)
     order_error(stmt);
@@ -503,7 +503,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       set_implicit_range(declared_type, rhs[0].token_subclass, rhs[2].token_subclass);
       break;
 
-    // ---- other specification statements ----
+    // ---- other declaration statements ----
     case 172: /* parameter_assign: symbolic_name param_value_begin "=" parameter_value */
       decl_parameter(rhs[0], rhs[3]);
       complex_ok = 0;
@@ -529,7 +529,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
 
     // ---- executable statements ----
     case 213: /* assignment_stmt: lvalue "=" assign_rhs_begin expression assign_rhs_end EOS */
-      // A statement function defined among the specifications: the uses recorded
+      // A statement function defined among the declarations: the uses recorded
       // while its definition was read are not uses before set.
       if ((rhs[0].token_subclass & EXPR_STMT_FUN) && order_state <= ORDER_DATA)
         forget_use_before_set(rhs[0]);

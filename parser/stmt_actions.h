@@ -8,7 +8,7 @@
 constexpr int16_t ORDER_NONE = 0;      // nothing yet in this unit
 constexpr int16_t ORDER_HEADER = 1;    // header statement seen
 constexpr int16_t ORDER_IMPLICIT = 2;  // IMPLICIT, PARAMETER, ENTRY or FORMAT seen
-constexpr int16_t ORDER_SPEC = 3;      // other specification statements seen
+constexpr int16_t ORDER_SPEC = 3;      // other declaration statements seen
 constexpr int16_t ORDER_DATA = 4;      // DATA or statement-function definitions seen
 constexpr int16_t ORDER_EXEC = 5;      // executable statements seen
 
@@ -21,5 +21,5 @@ extern bool no_path;             // the last executable statement was an uncondi
 extern bool is_transfer;         // the statement just parsed is an unconditional transfer
 extern int16_t prev_head;        // statement head word code at the end of the previous statement
 extern int16_t declared_type;    // type code chosen by the last type keyword
-extern bool implicit_seen;       // an IMPLICIT with type specifications was met in this unit
+extern bool implicit_seen;       // an IMPLICIT with type-letter lists was met in this unit
 extern bool implicit_none;       // IMPLICIT NONE is in effect in this unit

@@ -25,7 +25,7 @@ void decl_dummy(const Token& name);
 // At every RETURN (stmt is the RETURN token) and at END (the END statement's value).
 void check_return(int current_module, const Token& stmt);
 
-// ---- specification statements ----
+// ---- declaration statements ----
 void decl_type(const Token& name, int type);
 // dims: token_class = number of dimensions, token_subclass = element count.
 void decl_dims(const Token& name, const Token& dims);
