@@ -315,4 +315,19 @@ TEST_F(Findings, TextsThatAreNotUtf8StillMakeALog) {
             "caf%E9.f");
 }
 
+TEST_F(Findings, MessageAndFailureTextsThatAreNotUtf8StillMakeALog) {
+  output_format = FORMAT_SARIF;
+  // Names read back from a project file may hold any bytes; they reach the texts.
+  finding_begin_global(MSG_NEVER_INVOKED, "Subprogram %s never invoked", "SU\xff" "A");
+  finding_add_place("s\xfe.f", 1, "defined in module %s", "SU\xff" "A");
+  findings_finish_run(false, "\nbad byte \xfd in a failure\n");
+  nlohmann::json log = nlohmann::json::parse(read_all(findings_stream));
+  expect_sarif_structure(log);
+  const nlohmann::json& result = log["runs"][0]["results"][0];
+  EXPECT_EQ(result["message"]["text"], "Subprogram SU\uFFFDA never invoked: defined in module SU\uFFFDA");
+  EXPECT_EQ(result["locations"][0]["physicalLocation"]["artifactLocation"]["uri"], "s%FE.f");
+  EXPECT_EQ(log["runs"][0]["invocations"][0]["toolExecutionNotifications"][0]["message"]["text"],
+            "bad byte \uFFFD in a failure");
+}
+
 }  // namespace

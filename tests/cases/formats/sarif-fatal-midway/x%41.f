@@ -1,0 +1,3 @@
+      PROGRAM P
+      I = 2.5
+      END
