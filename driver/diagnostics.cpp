@@ -108,8 +108,10 @@ void fatal(const char* format, ...) {
   va_copy(copy, args);
   vsnprintf(message, sizeof message, format, copy);
   va_end(copy);
-  // The report may sit in a full buffer; it goes out first, so that a log taking both
-  // streams shows the failure after the report that led to it.
+  // The report may sit in a full buffer, and a finding may still be gathering its
+  // continuations; both go out first, so that a log taking both streams shows the
+  // failure after what led to it.
+  findings_flush();
   fflush(output_stream);
   vfprintf(stderr, format, args);
   va_end(args);

@@ -5,7 +5,9 @@
 #
 # A case folder holds the input files, `cmd` (argument words), `expected.out`, and
 # optionally `expected.err`, `expected.rc` (default 0), `env` (VAR=value lines),
-# `stdin`, and `expected.files/` (files the run must write, compared by name).
+# `stdin`, `expected.files/` (files the run must write, compared by name), and
+# `combined` (an empty marker: standard error goes into standard output, as in a log
+# that takes both streams, so that expected.out shows their order).
 set -u
 binary=$(realpath "$1")
 area=$(realpath "$2")
@@ -24,7 +26,7 @@ for case_dir in "$area"/*/; do
   work="$scratch/$name"
   mkdir -p "$work"
   (cd "$case_dir" && find . -mindepth 1 -maxdepth 1 ! -name 'expected.*' ! -name cmd ! -name env \
-      ! -name stdin -exec cp -r {} "$work/" \;)
+      ! -name stdin ! -name combined -exec cp -r {} "$work/" \;)
   set -f
   words=($(cat "$case_dir/cmd"))
   set +f
@@ -39,9 +41,16 @@ for case_dir in "$area"/*/; do
   # Settings from the caller's environment must not leak into a case.
   unset_args=()
   for v in $(env | sed -n 's/^\(KORVANE_[A-Z0-9_]*\)=.*/\1/p'); do unset_args+=(-u "$v"); done
-  (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$binary" "${words[@]}" \
-      < "$input" > "$scratch/$name.out" 2> "$scratch/$name.err")
-  rc=$?
+  if [ -f "$case_dir/combined" ]; then
+    : > "$scratch/$name.err"
+    (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$binary" "${words[@]}" \
+        < "$input" > "$scratch/$name.out" 2>&1)
+    rc=$?
+  else
+    (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$binary" "${words[@]}" \
+        < "$input" > "$scratch/$name.out" 2> "$scratch/$name.err")
+    rc=$?
+  fi
   ok=1
   if ! cmp -s "$case_dir/expected.out" "$scratch/$name.out"; then
     echo "--- $name: standard output differs (expected vs got)"
