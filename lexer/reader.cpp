@@ -256,19 +256,9 @@ static void advance_at_end_of_file() {
 }
 
 void advance_char_careful() {
-  // The fast path: the next character is a plain one of the line's fast zone, so
-  // there is no tab, comment, column limit, line end or blank skipping to handle.
-  int next = peek_index + 1;
-  if (next < fast_end && !skipping_blanks) {
-    if (curr_char == EOS) initialflag = 1;
-    curr_char = peek_char;
-    curr_col = next_col;
-    curr_line = next_line;
-    next_col += 1;
-    peek_index = next;
-    peek_char = static_cast<unsigned char>(line_buf[next]);
-    return;
-  }
+  // The plain characters of a line's fast zone take the inline path of advance_char;
+  // everything else (tabs, comments, the column limit, line ends, blank skipping, the
+  // character after an end of statement) comes here.
   for (;;) {
     if (peek_char == END_OF_INPUT) {
       advance_at_end_of_file();
