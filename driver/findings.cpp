@@ -51,24 +51,25 @@ static const char* long_value(const char* word, const char* name) {
   return word + 3 + n;
 }
 
-static bool read_format(const char* value) {
-  static const char* const names[] = {"text", "gcc", "sarif"};
+// Index of value among three names, or -1.
+static int index_of(const char* value, const char* const (&names)[3]) {
   for (int i = 0; i < 3; i++)
-    if (strcmp(value, names[i]) == 0) {
-      output_format = static_cast<OutputFormat>(i);
-      return true;
-    }
-  return false;
+    if (strcmp(value, names[i]) == 0) return i;
+  return -1;
+}
+
+static bool read_format(const char* value) {
+  static const char* const names[3] = {"text", "gcc", "sarif"};
+  int i = index_of(value, names);
+  if (i >= 0) output_format = static_cast<OutputFormat>(i);
+  return i >= 0;
 }
 
 static bool read_fail_on(const char* value) {
-  static const char* const names[] = {"none", "error", "warning"};
-  for (int i = 0; i < 3; i++)
-    if (strcmp(value, names[i]) == 0) {
-      fail_on = static_cast<FailOn>(i);
-      return true;
-    }
-  return false;
+  static const char* const names[3] = {"none", "error", "warning"};
+  int i = index_of(value, names);
+  if (i >= 0) fail_on = static_cast<FailOn>(i);
+  return i >= 0;
 }
 
 bool read_long_option(const char* word) {
