@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/streams.h"
+#include "base/options.h"
 
 static const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
 

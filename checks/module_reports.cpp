@@ -6,12 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/findings.h"
-#include "driver/options.h"
-#include "lexer/reader.h"
-#include "parser/stmt_actions.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/findings.h"
+#include "base/options.h"
 
 static constexpr int LINE_WIDTH = 78;  // name lists wrap before passing this width
 
@@ -432,10 +430,11 @@ static void report_mixed_equivalences(const char* module_name) {
 }
 
 // The module's first statement: the newest definition of its name that this module
-// exported (a name defined twice has older ones); the current line when it has none.
-static void find_report_place(int module) {
+// exported (a name defined twice has older ones); the line the parser has reached
+// when it has none.
+static void find_report_place(int module, unsigned line) {
   report_file = current_file_name;
-  report_line = curr_line;
+  report_line = line;
   const GlobalEntry* glob = hashtab[module].glob;
   if (glob == nullptr || glob->class_ != C_SUBPROG) return;
   for (const ArgList* a = glob->info.arglist; a != nullptr; a = a->next)
@@ -446,11 +445,11 @@ static void find_report_place(int module) {
     }
 }
 
-void report_module(int module) {
+void report_module(int module, unsigned line, bool implicit_none) {
   findings_flush();
   record_high_water_marks();
   if (module < 0 || module >= HASHSZ || hashtab[module].loc == nullptr) return;
-  find_report_place(module);
+  find_report_place(module, line);
   const LocalEntry* self = hashtab[module].loc;
   const char* module_name = self->name;
   int type = effective_type(self);

@@ -13,8 +13,10 @@ struct SymbolList {
 };
 
 // Prints the report of the module whose name is in hash slot `module` and updates
-// the resource high-water marks.
-void report_module(int module);
+// the resource high-water marks. line is where the parser stands (the place of the
+// findings of a module that defines no name); implicit_none, whether the module
+// has IMPLICIT NONE.
+void report_module(int module, unsigned line, bool implicit_none);
 
 int print_name_list(const SymbolList& list, bool with_types);  // returns the "*" count
 int print_variable_table(const SymbolList& list);              // returns the "*" count

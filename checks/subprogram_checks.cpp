@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "driver/driver.h"
-#include "driver/findings.h"
-#include "driver/options.h"
+#include "base/streams.h"
+#include "base/findings.h"
+#include "base/options.h"
 #include "symtab/symtab.h"
 
 // Positions reported per check and pair of lists before "etc..." cuts it short.

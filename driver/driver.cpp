@@ -6,12 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <sys/stat.h>
-
 #include "checks/common_checks.h"
 #include "checks/subprogram_checks.h"
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "parser/engine.h"
 #include "parser/units.h"
@@ -19,21 +17,9 @@
 #include "symtab/symtab.h"
 
 // ---- streams and per-file flags ----
-FILE* output_stream = nullptr;   // report lines; standard output until redirected
-FILE* input_stream = nullptr;    // the file being read
 FILE* project_stream = nullptr;  // project file being written, or null
 bool reading_project = false;    // the current file argument is a project file
-bool wordy = false;              // verbose, list or symtab
-bool output_pending = false;     // the output setting changed since the last redirection
 unsigned files_started = 0;      // file arguments reached, "?" included
-
-// ---- resource high-water marks ----
-uint32_t max_loc_strings = 0;    // local name space of the busiest module
-uint32_t max_loc_symtab = 0;     // local symbols of the busiest module
-uint32_t max_token_space = 0;    // pooled tokens of the busiest module
-uint32_t glob_symtab_used = 0;   // global symbols
-uint32_t glob_strings_used = 0;  // global name space
-uint32_t intrinsic_clashes = 0;  // clashes in the intrinsic hash index
 
 void process_file(const char* name) {
   set_input_file_name(name);
@@ -82,18 +68,6 @@ static char* new_name(const char* head, size_t head_len, const char* ext) {
   memcpy(s, head, head_len);
   strcpy(s + head_len, ext);
   return s;
-}
-
-// Opens a file for reading. A folder opens on some systems and then reads as an empty
-// file, which would pass for a clean source: it counts as a file that cannot be opened.
-FILE* open_for_reading(const char* name) {
-  FILE* stream = fopen(name, "r");
-  struct stat st;
-  if (stream != nullptr && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
-    fclose(stream);
-    return nullptr;
-  }
-  return stream;
 }
 
 const char* with_default_ext(const char* name, const char* ext) {

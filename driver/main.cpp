@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/findings.h"
-#include "driver/options.h"
+#include "base/findings.h"
+#include "base/options.h"
+#include "lexer/reader.h"
 #include "lexer/keywords.h"
 #include "project/project_reader.h"
 #include "symtab/intrinsics.h"

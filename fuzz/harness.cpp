@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/symtab.h"
 
 // ---- keyword recognition state ----

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "symtab/capacity.h"
+#include "base/capacity.h"
 
 // context bits of a keyword
 constexpr uint16_t CTX_START = 01;        // a keyword only at the start of a statement

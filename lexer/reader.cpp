@@ -14,41 +14,30 @@
 
 #include <sys/stat.h>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "parser/units.h"
-#include "symtab/capacity.h"
+#include "base/capacity.h"
 #include "symtab/symtab.h"
 
-constexpr int LINEBUFSZ = MAXLINELEN + 1;  // 132 characters of text and a terminator
-
 // ---- reader state ----
+FILE* input_stream = nullptr;  // the file being read
 int16_t curr_char = EOS;      // character the tokenizer is looking at
 unsigned curr_line = 0;       // its line
 unsigned curr_col = 0;        // its column
 int16_t peek_char = EOS;      // the character after it
 unsigned next_col = 0;        // column of peek_char
-unsigned next_line = 0;       // newest line read
 int peek_index = -1;          // index of peek_char in line_buf
 
-static char line_space[2][LINEBUFSZ];  // the two buffers behind line_buf and prev_buf
-char* line_buf = line_space[0];        // newest line
-char* prev_buf = line_space[1];        // line before it
-unsigned prev_line_no = 0;             // number of the line in prev_buf
-bool line_shown = true;                // line_buf printed already
-bool prev_shown = true;                // prev_buf printed already
 bool line_is_comment = false;          // newest line is a comment or blank line
 bool prev_is_comment = false;          // the line before it was
 
-unsigned stmt_line = 0;        // last non-comment line completed
 unsigned lines_read = 0;       // non-comment lines read in this file
 bool eof_eos_pending = true;   // an extra EOS owed at end of file
 bool in_string = false;        // tokenizer is inside a string or Hollerith constant
-unsigned tab_count = 0;        // tabs outside strings in this file argument
-int include_depth = 0;         // files open through INCLUDE
 
 // Blanks after the continuation mark are being dropped (linebreak off).
 bool skipping_blanks = false;
@@ -86,6 +75,8 @@ static int16_t char_at(const char* text, int index) {
   int16_t c = static_cast<unsigned char>(text[index]);
   return c == EOS ? int16_t{0xFF} : c;
 }
+
+void yyerror(const char* text) { emit_error(curr_line, curr_col, text); }
 
 // ---- line helpers ----
 
@@ -320,8 +311,7 @@ void reset_reader() {
 void init_reader() {
   tab_count = 0;
   include_depth = 0;
-  line_buf = line_space[0];
-  prev_buf = line_space[1];
+  reset_line_buffers();
   reset_reader();
 }
 
@@ -340,18 +330,6 @@ void finish_reader() {
   check_missing_end(nullptr);
   if (list) show_source_line(next_line);
   close_open_includes();
-}
-
-bool show_source_line(unsigned n) {
-  if (!prev_shown && (n == prev_line_no || (list && n > prev_line_no))) {
-    print_listing_line(output_stream, prev_buf, prev_line_no);
-    prev_shown = true;
-  }
-  if (n >= next_line && !line_shown) {
-    print_listing_line(output_stream, line_buf, next_line);
-    line_shown = true;
-  }
-  return list || (n == prev_line_no && prev_shown) || (n == next_line && line_shown);
 }
 
 void begin_include(const char* name) {

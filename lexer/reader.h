@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "parser/terminals.h"
+#include "base/source.h"
+#include "base/terminals.h"
 
 // Character values delivered in curr_char / peek_char, besides ordinary characters
-// 1..126 and bytes of 128 and more: EOS (127, parser/terminals.h) ends a statement,
+// 1..126 and bytes of 128 and more: EOS (127, base/terminals.h) ends a statement,
 // END_OF_INPUT ends the input, LINE_FEED marks a continuation in linebreak mode.
 constexpr int16_t END_OF_INPUT = -1;
 constexpr int16_t LINE_FEED = 10;
+
+extern FILE* input_stream;  // the file being read (an included one while it is open)
 
 // ---- the character the tokenizer looks at, and the one after it ----
 extern int16_t curr_char;   // current character
@@ -19,35 +22,28 @@ extern unsigned curr_line;  // its line (within the file being read)
 extern unsigned curr_col;   // its column (tab stops at 9, 17, ...), 0 for EOS
 extern int16_t peek_char;   // the character after curr_char
 extern unsigned next_col;   // column of peek_char
-extern unsigned next_line;  // number of the newest line read (peek_char's line)
 extern int peek_index;      // index of peek_char in line_buf (-1: before column 1)
 
-// ---- the two line buffers (they swap roles) ----
-extern char* line_buf;          // newest line read, NUL-terminated
-extern char* prev_buf;          // the line before it
-extern unsigned prev_line_no;   // number of the line in prev_buf
-extern bool line_shown;         // line_buf has been printed already
-extern bool prev_shown;         // prev_buf has been printed already
+// ---- the kind of the two held lines (base/source.h holds the lines) ----
 extern bool line_is_comment;    // the newest line is a comment or blank line
 extern bool prev_is_comment;    // the line read before it was
 
-extern unsigned stmt_line;      // last non-comment line fully delivered (end of statement)
 extern unsigned lines_read;     // non-comment lines read in the current file
 extern bool eof_eos_pending;    // one extra EOS is still owed at end of file
 extern bool in_string;          // set by the tokenizer inside strings and Hollerith constants
-extern unsigned tab_count;      // tabs delivered outside strings in the current file
-extern int include_depth;       // files open through INCLUDE (0..MAX_INCLUDE_DEPTH)
 
 // White space for the reader and the tokenizer: blank, tab, CR, LF, VT, FF.
 inline bool reader_white_space(int c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// An error at the character the tokenizer is looking at.
+void yyerror(const char* text);
+
 void init_reader();          // before each file argument
 void reset_reader();         // start reading a file (also an included one)
 void advance_char();         // move one character on (the fast path is inline, below)
 void finish_reader();        // after yyparse: missing END check, listing flush
-bool show_source_line(unsigned n);  // print line n if held and unprinted; is it shown?
 void begin_include(const char* name);  // after an INCLUDE statement has been read
 bool push_include_file(const char* name, FILE* stream);
 bool pop_include_file();

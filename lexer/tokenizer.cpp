@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/findings.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/findings.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "parser/engine.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/symtab.h"
 
 // ---- flags shared with the parser ----

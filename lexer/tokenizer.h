@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 // ---- flags set by the parser, read here (0 or 1) ----
 extern int in_format;       // inside a FORMAT statement: E10.3 is an edit descriptor

@@ -18,11 +18,12 @@
 #include <array>
 #include <cstdint>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "lexer/reader.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
-#include "parser/terminals.h"
-#include "symtab/capacity.h"
+#include "base/terminals.h"
+#include "base/capacity.h"
 
 // ---- engine variables ----
 int yychar = -1;    // lookahead terminal code, -1 when none

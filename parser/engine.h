@@ -2,7 +2,7 @@
 // tokenizer (which fills yylval) and the actions (which build yyval and reset
 // yyerrflag when a statement has been recovered).
 #pragma once
-#include "lexer/token.h"
+#include "base/token.h"
 
 // ---- engine variables ----
 extern int yychar;      // lookahead terminal code, -1 when none has been read

@@ -10,14 +10,14 @@
 
 #include <cstdio>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/tokenizer.h"
 #include "parser/actions.h"
 #include "parser/stmt_actions.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "parser/units.h"
 #include "symtab/declarations.h"
 #include "symtab/io_control.h"

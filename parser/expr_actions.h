@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lexer/token.h"
+#include "base/token.h"
 #include "typing/typing.h"
 
 // ---- expression-level parser variables ----

@@ -11,14 +11,14 @@
 
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "parser/actions.h"
 #include "parser/engine.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "parser/units.h"
 #include "symtab/declarations.h"
 #include "symtab/symtab.h"
@@ -500,7 +500,8 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       set_implicit_range(declared_type, rhs[0].token_subclass, rhs[0].token_subclass);
       break;
     case 164: /* letter_range: tok_letter "-" tok_letter */
-      set_implicit_range(declared_type, rhs[0].token_subclass, rhs[2].token_subclass);
+      if (!set_implicit_range(declared_type, rhs[0].token_subclass, rhs[2].token_subclass))
+        yyerror("IMPLICIT range must be in alphabetical order");
       break;
 
     // ---- other declaration statements ----

@@ -6,14 +6,14 @@
 
 #include "checks/dumps.h"
 #include "checks/module_reports.h"
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "parser/stmt_actions.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/declarations.h"
 #include "symtab/end_module.h"
 #include "symtab/symtab.h"
@@ -53,7 +53,7 @@ void end_module(const Token* token) {
     if (list && token) show_source_line(token->line_no);
     export_module(current_module);
     dump_tables();
-    report_module(current_module);
+    report_module(current_module, curr_line, implicit_none);
     reset_local_tables();
   }
   exec_count = 0;

@@ -2,7 +2,7 @@
 // closing of units (with the missing-END repair), the end-of-unit sequence, the
 // pooled list builder and the trace of argument and variable lists.
 #pragma once
-#include "lexer/token.h"
+#include "base/token.h"
 
 // Per-file parser initialisation, called before each yyparse.
 void reset_parser_for_file();

@@ -8,12 +8,11 @@
 
 #include <cstdio>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "lexer/reader.h"
-#include "parser/terminals.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/terminals.h"
 #include "symtab/intrinsics.h"
-#include "typing/typing.h"
+#include "base/expr_value.h"
 
 // ---- declaration state ----
 bool equivalence_in_progress = false;  // inside an EQUIVALENCE statement
@@ -192,13 +191,11 @@ void decl_dims(const Token& name, const Token& dims) {
   entry->info.dim_word = make_dim_word(ndims, count);
 }
 
-void set_implicit_range(int type, int first, int last) {
-  if (last < first) {
-    yyerror("IMPLICIT range must be in alphabetical order");
-    return;
-  }
+bool set_implicit_range(int type, int first, int last) {
+  if (last < first) return false;
   for (int letter = first; letter <= last; letter++)
     if (letter >= 'A' && letter <= 'Z') implicit_type[letter - 'A'] = type;
+  return true;
 }
 
 // ---- common and equivalence ----
@@ -494,4 +491,23 @@ void check_subscript_count(const Token& name, const Token* subscript_list) {
     emit_tail(entry->name);
     emit_tail("referenced with wrong no. of subscripts");
   }
+}
+
+// A constant that is not of type INTEGER (a real, logical, character or Hollerith
+// constant) holds no integer in its value, so it counts as 0.
+int16_t const_int_value(const Token& value) {
+  if ((value.token_subclass & EXPR_CONST) == 0) {
+    emit_error(value.line_no, value.col_no, "constant expression required");
+    return 0;
+  }
+  bool integer = type_of_byte(value.token_class) == T_INTG;
+  if ((value.token_subclass & EXPR_NAME) != 0) {
+    const LocalEntry* e = hashtab[value.value.int_val].loc;
+    if (e == nullptr || !e->par) {
+      emit_error(value.line_no, value.col_no, "constant expression required");
+      return 0;
+    }
+    return integer ? e->info.int_value : 0;
+  }
+  return integer ? value.value.int_val : 0;
 }

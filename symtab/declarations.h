@@ -7,7 +7,7 @@
 // List Tokens (dummy lists, argument lists, variable lists, subscript lists) carry
 // the list in their next_in_list; a missing list is passed as nullptr.
 #pragma once
-#include "lexer/token.h"
+#include "base/token.h"
 #include "symtab/symtab.h"
 
 // Set by the parser from the start to the end of an EQUIVALENCE statement, so that
@@ -36,7 +36,9 @@ void decl_intrinsic(const Token& name);
 void decl_parameter(const Token& name, const Token& value);
 void decl_equivalence(const Token& first, const Token& other);
 // first and last are letter character codes.
-void set_implicit_range(int type, int first, int last);
+// Gives the letters first..last the implicit type; false (and no change) when the
+// range is out of alphabetical order.
+bool set_implicit_range(int type, int first, int last);
 // The dummy list is reversed in place to source order; dummy_list->next_in_list
 // is updated to the new head.
 void decl_stmt_fun(const Token& name, Token* dummy_list);
@@ -57,3 +59,7 @@ void check_subscript_count(const Token& name, const Token* subscript_list);
 // is updated to the new head).
 void check_stmt_fun_call(LocalEntry* entry, const Token& name, Token* arg_list);
 void forget_use_before_set(const Token& target);
+
+// Value of a constant integer expression; "constant expression required" and 0 for
+// a value that is not constant; 0 for a constant that is not of type INTEGER.
+int16_t const_int_value(const Token& value);

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "typing/typing.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
+#include "base/expr_value.h"
 
 static int find_slot(const char* name) {
   uint32_t h = name_hash(name);

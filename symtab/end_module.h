@@ -2,7 +2,7 @@
 // declarations from its local entries into argument lists and common lists kept on
 // the global entries for the whole run.
 #pragma once
-#include "lexer/token.h"
+#include "base/token.h"
 #include "symtab/symtab.h"
 
 // Turns the occurrence records of the module whose name is in hash slot `module`

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "lexer/token.h"
-#include "symtab/capacity.h"
+#include "base/token.h"
+#include "base/capacity.h"
 #include "symtab/symtab.h"
 
 // num_args codes other than an exact positive count.

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <iterator>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "parser/terminals.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
+#include "base/terminals.h"
 #include "symtab/declarations.h"
 #include "symtab/symtab.h"
-#include "typing/typing.h"
+#include "base/expr_value.h"
 
 namespace {
 

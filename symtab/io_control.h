@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lexer/token.h"
+#include "base/token.h"
 
 // One statement kind: the token code of its keyword and its one-bit mask.
 struct IoStatementKind {

@@ -1,65 +1,14 @@
 // The tables in which the checker remembers names: identifier hash table, local and
 // global symbol tables, the shared name space, the per-module token pool, the
 // occurrence records gathered while a module is parsed, and the argument and common
-// lists kept for the whole run. Also the type and class codes used everywhere.
+// lists kept for the whole run.
 #pragma once
 #include <cstdint>
 
-#include "lexer/token.h"
-#include "symtab/capacity.h"
-
-// ---- type codes --------------------------------------------------------------
-// name, printed name, size in bytes
-#define TYPE_LIST(X)  \
-  X(T_UNDF, "undf", 0) \
-  X(T_INTG, "intg", 4) \
-  X(T_REAL, "real", 4) \
-  X(T_DBLE, "dble", 8) \
-  X(T_CPLX, "cplx", 8) \
-  X(T_LOGL, "logl", 4) \
-  X(T_CHAR, "char", 1) \
-  X(T_HOLL, "holl", 4) \
-  X(T_GENR, "genr", 0) \
-  X(T_SUBR, "subr", 0) \
-  X(T_COMM, "comm", 0) \
-  X(T_PROG, "prog", 0) \
-  X(T_DATA, "data", 0) \
-  X(T_LABL, "labl", 0)
-
-enum TypeCode : int {
-#define X(code, text, size) code,
-  TYPE_LIST(X)
-#undef X
-  NUM_TYPES
-};
-static_assert(NUM_TYPES == 14 && T_HOLL == 7 && T_LABL == 13, "type codes are fixed");
-
-extern const char* const type_name[NUM_TYPES];  // "undf" ... "labl"
-extern const int type_size[NUM_TYPES];          // bytes per element
-
-// ---- class codes -------------------------------------------------------------
-// name, printed name
-#define CLASS_LIST(X)       \
-  X(C_VAR, "")              \
-  X(C_SUBPROG, "subprog")   \
-  X(C_COMMON, "common")     \
-  X(C_STMTFUN, "stmt fun")  \
-  X(C_LABEL, "label")
-
-enum ClassCode : int {
-#define X(code, text) code,
-  CLASS_LIST(X)
-#undef X
-  NUM_CLASSES
-};
-static_assert(NUM_CLASSES == 5, "class codes are fixed");
-
-extern const char* const class_name[NUM_CLASSES];
-
-// A type byte: class in the high four bits, type in the low four.
-constexpr int make_type_byte(int cls, int type) { return (cls << 4) | (type & 0xF); }
-constexpr int type_of_byte(int byte) { return byte & 0xF; }
-constexpr int class_of_byte(int byte) { return (byte >> 4) & 0xF; }
+#include "base/capacity.h"
+#include "base/codes.h"
+#include "base/source.h"
+#include "base/token.h"
 
 // ---- records -----------------------------------------------------------------
 struct IntrinsicEntry;  // the intrinsic function table
@@ -183,8 +132,14 @@ extern uint32_t glob_str_top;                 // first character in use of the g
 extern Token token_pool[TOKENSPACESZ];        // tokens kept by the parser in this module
 extern uint32_t token_pool_top;               // pooled tokens in use
 extern int implicit_type[26];                 // implicit type of each initial letter
-extern const char* current_file_name;         // file being read (an include file while one is open)
-extern const char* top_file_name;             // file named on the command line
+
+// Resource high-water marks, printed with the resources switch.
+extern uint32_t max_loc_strings;   // largest local name-space use of any module
+extern uint32_t max_loc_symtab;    // largest local symbol count of any module
+extern uint32_t max_token_space;   // largest token-pool use of any module
+extern uint32_t glob_symtab_used;  // global symbols
+extern uint32_t glob_strings_used; // global name space
+extern uint32_t intrinsic_clashes; // clash count of the intrinsic hash index
 
 // ---- operations --------------------------------------------------------------
 uint32_t name_hash(const char* name);

@@ -11,26 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "symtab/symtab.h"
-
-// ---- code tables ----
-const char* const type_name[NUM_TYPES] = {
-#define X(code, text, size) text,
-    TYPE_LIST(X)
-#undef X
-};
-const int type_size[NUM_TYPES] = {
-#define X(code, text, size) size,
-    TYPE_LIST(X)
-#undef X
-};
-const char* const class_name[NUM_CLASSES] = {
-#define X(code, text) text,
-    CLASS_LIST(X)
-#undef X
-};
 
 // ---- tables ----
 HashSlot hashtab[HASHSZ];               // identifier hash table
@@ -44,8 +27,14 @@ uint32_t glob_str_top = STRSPACESZ;     // first character in use of the global 
 Token token_pool[TOKENSPACESZ];         // tokens the parser keeps in this module
 uint32_t token_pool_top = 0;            // pooled tokens handed out
 int implicit_type[26];                  // implicit type code of each initial letter
-const char* current_file_name = nullptr;  // file being read, an include file while one is open
-const char* top_file_name = nullptr;      // file named on the command line
+
+// ---- resource high-water marks ----
+uint32_t max_loc_strings = 0;    // local name space of the busiest module
+uint32_t max_loc_symtab = 0;     // local symbols of the busiest module
+uint32_t max_token_space = 0;    // pooled tokens of the busiest module
+uint32_t glob_symtab_used = 0;   // global symbols
+uint32_t glob_strings_used = 0;  // global name space
+uint32_t intrinsic_clashes = 0;  // clashes in the intrinsic hash index
 
 // Slots given a name since the last reset, so that the reset clears those alone
 // rather than the whole table; only the routines below fill a slot, and each fills

@@ -7,8 +7,9 @@
 // quotient does not fit, yields 0 without a message. Nothing here ever traps.
 #include <cstdio>
 
-#include "driver/diagnostics.h"
-#include "parser/terminals.h"
+#include "base/diagnostics.h"
+#include "base/terminals.h"
+#include "symtab/declarations.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
 
@@ -85,23 +86,4 @@ void fold_unary(const Token& op, const Token& operand, Token& result) {
       break;
   }
   result.value.int_val = v;
-}
-
-// A constant that is not of type INTEGER (a real, logical, character or Hollerith
-// constant) holds no integer in its value, so it counts as 0.
-int16_t const_int_value(const Token& value) {
-  if ((value.token_subclass & EXPR_CONST) == 0) {
-    emit_error(value.line_no, value.col_no, "constant expression required");
-    return 0;
-  }
-  bool integer = type_of_byte(value.token_class) == T_INTG;
-  if ((value.token_subclass & EXPR_NAME) != 0) {
-    const LocalEntry* e = hashtab[value.value.int_val].loc;
-    if (e == nullptr || !e->par) {
-      emit_error(value.line_no, value.col_no, "constant expression required");
-      return 0;
-    }
-    return integer ? e->info.int_value : 0;
-  }
-  return integer ? value.value.int_val : 0;
 }

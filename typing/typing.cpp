@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "parser/terminals.h"
+#include "base/diagnostics.h"
+#include "base/streams.h"
+#include "base/options.h"
+#include "base/terminals.h"
 #include "symtab/declarations.h"
 #include "symtab/intrinsics.h"
 #include "symtab/symtab.h"

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/reader.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/declarations.h"
 #include "symtab/intrinsics.h"
 #include "symtab/symtab.h"
@@ -331,15 +331,15 @@ TEST_F(DeclTest, ProgramUnitsAndReturn) {
 }
 
 TEST_F(DeclTest, ImplicitRanges) {
-  set_implicit_range(T_DBLE, 'D', 'F');
+  EXPECT_TRUE(set_implicit_range(T_DBLE, 'D', 'F'));
   EXPECT_EQ(implicit_type['D' - 'A'], T_DBLE);
   EXPECT_EQ(implicit_type['F' - 'A'], T_DBLE);
   EXPECT_EQ(implicit_type['G' - 'A'], T_REAL);
-  curr_line = 4;
-  curr_col = 21;
-  set_implicit_range(T_REAL, 'Z', 'A');
-  EXPECT_EQ(output(), "\nError near line 4 col 21: IMPLICIT range must be in alphabetical order");
+  // A range out of order changes nothing; the statement action reports it.
+  EXPECT_FALSE(set_implicit_range(T_REAL, 'Z', 'A'));
   EXPECT_EQ(implicit_type['I' - 'A'], T_INTG);
+  EXPECT_EQ(implicit_type['Z' - 'A'], T_REAL);
+  EXPECT_EQ(output(), "");
 }
 
 TEST_F(DeclTest, StatementFunctions) {

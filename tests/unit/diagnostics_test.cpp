@@ -1,7 +1,7 @@
 // The message printer and the per-file summary, driven with the reader's two held
 // lines set by hand: the echo and caret rules for every column kind, the labels and
 // the counts of each routine, the include-file note, and the summary lines.
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"
 

@@ -9,7 +9,7 @@
 #include "checks/dumps.h"
 #include "checks/module_reports.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/end_module.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"

@@ -2,7 +2,7 @@
 // its identifier, the places of the gcc lines for every column kind and for included
 // files, whole-program findings with their notes, a SARIF log checked for the
 // properties that SARIF 2.1.0 requires, the long options and the fail-on status.
-#include "driver/findings.h"
+#include "base/findings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
+#include "symtab/declarations.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/intrinsics.h"
 
 namespace {

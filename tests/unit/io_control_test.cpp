@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
-#include "parser/terminals.h"
+#include "base/options.h"
+#include "base/terminals.h"
 #include "symtab/io_control.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"

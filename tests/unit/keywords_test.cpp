@@ -7,7 +7,7 @@
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/symtab.h"
 
 TEST(KeywordHash, EveryKeywordHasItsOwnSlot) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "parse_tables.h"
-#include "parser/terminals.h"
-#include "symtab/capacity.h"
+#include "base/terminals.h"
+#include "base/capacity.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
+#include "lexer/reader.h"
 #include "lexer/keywords.h"
 #include "project/project_reader.h"
 #include "symtab/intrinsics.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "parser/stmt_actions.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/symtab.h"
 
 namespace {

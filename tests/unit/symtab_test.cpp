@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "symtab/symtab.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
+#include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
 #include "parser/engine.h"
-#include "parser/terminals.h"
+#include "base/terminals.h"
 #include "symtab/symtab.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "driver/driver.h"
-#include "driver/options.h"
-#include "parser/terminals.h"
+#include "base/options.h"
+#include "base/terminals.h"
 #include "parser/units.h"
 #include "symtab/declarations.h"
 #include "symtab/intrinsics.h"

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # Writes expected.out of this case: the rules from the identifier table in
-# driver/message_ids.h, the two findings of x%41.f written out by hand, and the
+# base/message_ids.h, the two findings of x%41.f written out by hand, and the
 # failed invocation of the truncated project file read after it. Run it from this folder.
 import json
 import os
 import re
 
 here = os.path.dirname(os.path.abspath(__file__))
-src = open(os.path.join(here, '../../../../driver/message_ids.h')).read()
+src = open(os.path.join(here, '../../../../base/message_ids.h')).read()
 body = src[src.index('#define MESSAGE_LIST(X)'):src.index('enum MessageId')]
 body = re.sub(r'/\*.*?\*/', '', body.replace('\\\n', '\n'), flags=re.S)
 rows = []

@@ -1,15 +1,15 @@
 // The option tables (switches, numeric settings, string settings), the option
 // globals they point at, and the routines that set them from the environment and
 // from command-line words.
-#include "driver/options.h"
+#include "base/options.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/driver.h"
-#include "symtab/capacity.h"
+#include "base/streams.h"
+#include "base/capacity.h"
 
 // ---- switches ----
 int16_t declare = 0;      // list identifiers of undeclared type
@@ -39,6 +39,9 @@ int16_t common = 3;    // strictness of the common block check
 int16_t novice = 1;    // detail of some messages
 // ---- string settings ----
 const char* output = nullptr;  // listing file name
+
+bool wordy = false;           // verbose, list or symtab
+bool output_pending = false;  // the output setting changed since the last redirection
 
 struct SwitchOption {
   const char* name;

@@ -1,5 +1,5 @@
 // Names of the named terminal codes, from the terminal list.
-#include "parser/terminals.h"
+#include "base/terminals.h"
 
 namespace {
 // name, indexed by code - FIRST_NAMED_TOKEN

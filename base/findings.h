@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "driver/message_ids.h"
+#include "base/message_ids.h"
 
 enum OutputFormat : uint8_t {
   FORMAT_TEXT = 0,   // the report as always

@@ -12,6 +12,9 @@ extern int16_t columns, common, novice;
 // ---- string settings (null = no value) ----
 extern const char* output;
 
+extern bool wordy;           // verbose, list or symtab is on
+extern bool output_pending;  // the output setting got a value not yet acted on
+
 void read_env_settings();
 void parse_option_word(const char* word);
 int set_numeric_setting(const char* value_text, int16_t* variable, const char* name, int min,

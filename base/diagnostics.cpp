@@ -1,16 +1,15 @@
 // The one printer of located messages, the per-file error and warning counts, the
 // listing-line format and the per-file summary.
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/driver.h"
-#include "driver/findings.h"
-#include "driver/options.h"
-#include "lexer/reader.h"
-#include "symtab/symtab.h"
+#include "base/streams.h"
+#include "base/findings.h"
+#include "base/options.h"
+#include "base/source.h"
 
 // ---- per-file counts ----
 uint16_t error_count = 0;    // errors, whatever their cause
@@ -35,8 +34,6 @@ void emit_nonportable(unsigned line, unsigned col, const char* text) {
   ++warning_count;
   emit_message(line, col, text, "Nonportable usage");
 }
-
-void yyerror(const char* text) { emit_error(curr_line, curr_col, text); }
 
 void emit_tail(const char* text) {
   fprintf(output_stream, " %s", text);

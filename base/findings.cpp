@@ -2,7 +2,7 @@
 // its continuations or from a whole-program check and its places; the gcc lines,
 // written as each finding closes; the SARIF log, kept until the run ends; the long
 // options; and the fail-on exit status.
-#include "driver/findings.h"
+#include "base/findings.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 // ---- settings and state of the run ----
 OutputFormat output_format = FORMAT_TEXT;  // --format

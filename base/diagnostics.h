@@ -16,7 +16,6 @@ void emit_nonstandard(unsigned line, unsigned col);
 void emit_nonportable(unsigned line, unsigned col, const char* text);
 void emit_tail(const char* text);
 void emit_message(unsigned line, unsigned col, const char* text, const char* label);
-void yyerror(const char* text);
 void print_listing_line(FILE* stream, const char* text, unsigned line);
 void report_file_summary(const char* name);
 

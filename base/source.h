@@ -1,0 +1,28 @@
+// The source lines held for the echo and the caret of messages, and the names of the
+// files being read. The reader fills them; the diagnostics and the tables read them,
+// so they sit here, below every stage.
+#pragma once
+#include <cstdint>
+
+#include "base/capacity.h"
+
+constexpr int LINEBUFSZ = MAXLINELEN + 1;  // 132 characters of text and a terminator
+
+// ---- the two line buffers (they swap roles) ----
+extern char* line_buf;          // newest line read, NUL-terminated
+extern char* prev_buf;          // the line before it
+extern unsigned next_line;      // number of the newest line read (the one in line_buf)
+extern unsigned prev_line_no;   // number of the line in prev_buf
+extern bool line_shown;         // line_buf has been printed already
+extern bool prev_shown;         // prev_buf has been printed already
+void reset_line_buffers();      // each buffer back in its first role
+
+extern unsigned stmt_line;      // last non-comment line fully delivered (end of statement)
+extern int include_depth;       // files open through INCLUDE (0..MAX_INCLUDE_DEPTH)
+extern unsigned tab_count;      // tabs delivered outside strings in the current file
+
+extern const char* current_file_name;  // file being read (an include file while one is open)
+extern const char* top_file_name;      // file named on the command line
+
+// Prints line n if it is held and not yet printed; tells whether it is shown.
+bool show_source_line(unsigned n);

@@ -1,0 +1,18 @@
+// The report stream and the opening of input files.
+#include "base/streams.h"
+
+#include <sys/stat.h>
+
+FILE* output_stream = nullptr;  // report lines; standard output until redirected
+
+// Opens a file for reading. A folder opens on some systems and then reads as an empty
+// file, which would pass for a clean source: it counts as a file that cannot be opened.
+FILE* open_for_reading(const char* name) {
+  FILE* stream = fopen(name, "r");
+  struct stat st;
+  if (stream != nullptr && fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+    fclose(stream);
+    return nullptr;
+  }
+  return stream;
+}
