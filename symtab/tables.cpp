@@ -36,12 +36,27 @@ uint32_t glob_symtab_used = 0;   // global symbols
 uint32_t glob_strings_used = 0;  // global name space
 uint32_t intrinsic_clashes = 0;  // clashes in the intrinsic hash index
 
-// Slots given a name since the last reset, so that the reset clears those alone
-// rather than the whole table; only the routines below fill a slot, and each fills
-// it by naming it first. When the list is full (a run given up part way may leave
-// it stale) the reset clears the whole table.
+// The per-module reset leaves the table as if the global names alone had been
+// entered into an empty table, in the order of the global table. It gets there
+// without touching every global name: the globals already entered at the previous
+// reset keep their slots (each one's probe sequence runs only through slots of
+// globals before it, none of which is cleared), the slots named since then are
+// cleared, the local entries are taken out of the slots they were put in, and the
+// globals added since are entered after the others. The work is that of the module,
+// whatever the number of globals.
+//
+// Slots given a name since the last reset; only the routines below fill a slot, and
+// each fills it by naming it first. When the list is full (a run given up part way
+// may leave it stale) the reset rebuilds the whole table.
 static int16_t named_slots[HASHSZ];
 static int named_slot_count = 0;
+// The slot of each local entry, so that the reset can take it out again.
+static int16_t local_entry_slot[LOCSYMTABSZ];
+// Global entries in their settled slots since the last reset, or -1 when the table
+// must be rebuilt from nothing (the global table emptied, or never settled); and the
+// six-character setting of the hash that placed them.
+static int64_t settled_globals = -1;
+static bool settled_sixchar = false;
 
 static void note_named_slot(int slot) {
   if (named_slot_count < HASHSZ) named_slots[named_slot_count] = static_cast<int16_t>(slot);
@@ -131,11 +146,15 @@ char* store_global_name(const char* text) {
   return copy;
 }
 
-void reset_global_names() { glob_str_top = STRSPACESZ; }
+void reset_global_names() {
+  glob_str_top = STRSPACESZ;
+  settled_globals = -1;
+}
 
 // ---- entries ----
 LocalEntry* add_local_entry(int slot, int type, int cls) {
   if (loc_symtab_top >= LOCSYMTABSZ) fatal("\nOops! out of space in local symbol table.\n");
+  local_entry_slot[loc_symtab_top] = static_cast<int16_t>(slot);
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = LocalEntry{};
@@ -236,29 +255,40 @@ static void restore_implicit_defaults() {
     implicit_type[letter] = (letter >= 'I' - 'A' && letter <= 'N' - 'A') ? T_INTG : T_REAL;
 }
 
-void reset_local_tables() {
-  loc_symtab_top = 0;
-  loc_str_top = 0;
-  token_pool_top = 0;
-  if (named_slot_count <= HASHSZ) {
-    for (int i = 0; i < named_slot_count; i++) hashtab[named_slots[i]] = HashSlot{};
-  } else {
-    for (HashSlot& slot : hashtab) slot = HashSlot{};
-  }
-  named_slot_count = 0;
-  // Re-enter the global names, whose text lives in the global end.
-  for (uint32_t i = 0; i < glob_symtab_top; i++) {
+// Enters global entries first..glob_symtab_top-1 in their slots, without noting
+// them as named: they stay until the table is rebuilt.
+static void settle_globals(uint32_t first) {
+  for (uint32_t i = first; i < glob_symtab_top; i++) {
     GlobalEntry* entry = &glob_symtab[i];
     int slot = probe_slot(entry->name);
-    if (hashtab[slot].name == nullptr) {
-      hashtab[slot].name = entry->name;
-      note_named_slot(slot);
-    }
+    if (hashtab[slot].name == nullptr) hashtab[slot].name = entry->name;
     if (entry->class_ == C_COMMON)
       hashtab[slot].Cglob = entry;
     else
       hashtab[slot].glob = entry;
   }
+  settled_globals = glob_symtab_top;
+  settled_sixchar = sixchar != 0;
+}
+
+void reset_local_tables() {
+  bool rebuild = settled_globals < 0 || settled_globals > glob_symtab_top ||
+                 settled_sixchar != (sixchar != 0) || named_slot_count > HASHSZ;
+  if (rebuild) {
+    for (HashSlot& slot : hashtab) slot = HashSlot{};
+  } else {
+    for (uint32_t i = 0; i < loc_symtab_top; i++) {
+      HashSlot& slot = hashtab[local_entry_slot[i]];
+      slot.loc = nullptr;
+      slot.Cloc = nullptr;
+    }
+    for (int i = 0; i < named_slot_count; i++) hashtab[named_slots[i]] = HashSlot{};
+  }
+  named_slot_count = 0;
+  loc_symtab_top = 0;
+  loc_str_top = 0;
+  token_pool_top = 0;
+  settle_globals(rebuild ? 0 : static_cast<uint32_t>(settled_globals));
   restore_implicit_defaults();
 }
 

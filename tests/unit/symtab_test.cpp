@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/options.h"
 #include "symtab/symtab.h"
@@ -173,6 +174,86 @@ TEST_F(SymtabTest, ResetKeepsOnlyGlobalNames) {
   ASSERT_GE(b3, 0);
   EXPECT_EQ(hashtab[b3].glob, &glob_symtab[2]);
   EXPECT_EQ(hashtab[b3].Cglob, &glob_symtab[3]);
+}
+
+// Names whose home slot is that of X, so that they collide with it and each other.
+std::vector<std::string> names_at_home_of_x(size_t count) {
+  std::vector<std::string> found = {"X"};
+  uint32_t home = name_hash("X") % HASHSZ;
+  for (char c1 = 'A'; c1 <= 'Z' && found.size() < count; c1++)
+    for (char c2 = 'A'; c2 <= 'Z' && found.size() < count; c2++)
+      for (char c3 = 'A'; c3 <= 'Z' && found.size() < count; c3++) {
+        char name[4] = {c1, c2, c3, 0};
+        if (name_hash(name) % HASHSZ == home) found.push_back(name);
+      }
+  return found;
+}
+
+// After a reset the table holds what entering the globals alone into an empty table,
+// in the order of the global table, gives: every other slot free.
+void expect_globals_alone(const char* when) {
+  std::vector<const char*> want(HASHSZ, nullptr);
+  for (uint32_t i = 0; i < glob_symtab_top; i++) {
+    uint32_t h = name_hash(glob_symtab[i].name);
+    while (want[h % HASHSZ] != nullptr && std::strcmp(want[h % HASHSZ], glob_symtab[i].name) != 0)
+      h = next_probe(h);
+    want[h % HASHSZ] = glob_symtab[i].name;
+  }
+  for (int slot = 0; slot < HASHSZ; slot++) {
+    const HashSlot& got = hashtab[slot];
+    if (want[slot] == nullptr) {
+      EXPECT_EQ(got.name, nullptr) << when << ": slot " << slot;
+      continue;
+    }
+    ASSERT_NE(got.name, nullptr) << when << ": slot " << slot << " should hold " << want[slot];
+    EXPECT_STREQ(got.name, want[slot]) << when << ": slot " << slot;
+    EXPECT_EQ(got.loc, nullptr) << when << ": slot " << slot;
+    EXPECT_EQ(got.Cloc, nullptr) << when << ": slot " << slot;
+    for (const GlobalEntry* g : {got.glob, got.Cglob}) {
+      if (g != nullptr) {
+        EXPECT_STREQ(g->name, want[slot]) << when << ": slot " << slot;
+      }
+    }
+  }
+}
+
+TEST_F(SymtabTest, ResetPlacesGlobalsAsIfEnteredAlone) {
+  std::vector<std::string> n = names_at_home_of_x(5);
+  ASSERT_EQ(n.size(), 5u);
+  // Module 1: a local takes the home slot, so the new global goes one further.
+  add_local_entry(slot_for_name(n[0].c_str()), T_UNDF, C_VAR);
+  int g1 = slot_for_name(n[1].c_str());
+  add_local_entry(g1, T_SUBR, C_SUBPROG);
+  add_global_entry(g1, T_SUBR, C_SUBPROG);
+  reset_local_tables();
+  expect_globals_alone("after module 1");
+  EXPECT_EQ(lookup_slot(n[1].c_str()), static_cast<int>(name_hash("X") % HASHSZ));
+  // Module 2: locals on the global's slot and past it, a second global behind them,
+  // and the first global used as a common block name as well.
+  int again = slot_for_name(n[1].c_str());
+  add_local_entry(again, T_UNDF, C_VAR);
+  add_local_entry(again, T_COMM, C_COMMON);
+  add_global_entry(again, T_COMM, C_COMMON);
+  add_local_entry(slot_for_name(n[2].c_str()), T_UNDF, C_VAR);
+  add_local_entry(slot_for_name(n[3].c_str()), T_UNDF, C_VAR);
+  add_global_entry(slot_for_name(n[4].c_str()), T_SUBR, C_SUBPROG);
+  reset_local_tables();
+  expect_globals_alone("after module 2");
+  ASSERT_GE(lookup_slot(n[1].c_str()), 0);
+  EXPECT_EQ(hashtab[lookup_slot(n[1].c_str())].Cglob, &glob_symtab[1]);
+  EXPECT_EQ(hashtab[lookup_slot(n[4].c_str())].glob, &glob_symtab[2]);
+  // A module without globals leaves the layout as it was.
+  add_local_entry(slot_for_name("LOCALV"), T_UNDF, C_VAR);
+  reset_local_tables();
+  expect_globals_alone("after module 3");
+  // The hash changes with the six-character setting: the globals are placed again.
+  add_global_entry(slot_for_name("LONGNAMEA"), T_SUBR, C_SUBPROG);
+  sixchar = 1;
+  reset_local_tables();
+  expect_globals_alone("after the six-character setting changed");
+  sixchar = 0;
+  reset_local_tables();
+  expect_globals_alone("after it changed back");
 }
 
 TEST_F(SymtabTest, DefaultImplicitTypes) {
