@@ -19,7 +19,8 @@
   X(T_COMM, "comm", 0) \
   X(T_PROG, "prog", 0) \
   X(T_DATA, "data", 0) \
-  X(T_LABL, "labl", 0)
+  X(T_LABL, "labl", 0) \
+  X(T_DCPX, "dcpx", 16)
 
 enum TypeCode : int {
 #define X(code, text, size) code,
@@ -27,9 +28,18 @@ enum TypeCode : int {
 #undef X
   NUM_TYPES
 };
-static_assert(NUM_TYPES == 14 && T_HOLL == 7 && T_LABL == 13, "type codes are fixed");
+static_assert(NUM_TYPES == 15 && T_HOLL == 7 && T_LABL == 13 && T_DCPX == 14,
+              "type codes are fixed");
+static_assert(NUM_TYPES <= 16, "a type code fits the four low bits of a type byte");
 
-extern const char* const type_name[NUM_TYPES];  // "undf" ... "labl"
+// Codes 0 to 7 and double complex (an extension given a code after the others, so
+// that the older codes and the project files that hold them keep their meaning) are
+// the computational types; every other code is noncomputational.
+constexpr bool is_computational(int type) {
+  return (type >= T_UNDF && type <= T_HOLL) || type == T_DCPX;
+}
+
+extern const char* const type_name[NUM_TYPES];  // "undf" ... "labl", "dcpx"
 extern const int type_size[NUM_TYPES];          // bytes per element
 
 // ---- class codes -------------------------------------------------------------

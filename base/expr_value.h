@@ -19,6 +19,3 @@ constexpr int16_t EXPR_SET = 0x080;            // set, in common, a named consta
 constexpr int16_t EXPR_ASSIGNED = 0x100;       // the variable is assigned (asg)
 constexpr int16_t EXPR_USED_BEFORE_SET = 0x200;  // the variable was used before set (ubs)
 constexpr int16_t EXPR_COMMA = 0x400;          // a COMMON list item followed by a comma
-
-// Type codes 0..7 are computational; every code above is not.
-constexpr int LAST_COMPUTATIONAL_TYPE = 7;

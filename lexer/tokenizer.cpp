@@ -448,6 +448,7 @@ static void scan_complex() {
   uint32_t line = tok.line_no;
   uint8_t col = tok.col_no;
   scan_number_into(tok);
+  bool double_part = tok.token_class == tok_double_const;
   double real = tok.token_class == tok_integer_const ? tok.value.int_val : tok.value.dbl_val;
   tok.value.dbl_val = real * sign;
   tok.token_class = tok_complex_const;
@@ -460,6 +461,8 @@ static void scan_complex() {
   scan_complex_sign();
   Token imaginary = tok;
   scan_number_into(imaginary);
+  if (double_part || imaginary.token_class == tok_double_const)
+    tok.token_subclass = COMPLEX_DOUBLE_PARTS;
   skip_white();
   advance_char();
   if (tokens) fprintf(output_stream, "\n)");

@@ -15,6 +15,10 @@ extern int in_implicit;       // inside an IMPLICIT statement (read by keyword_l
 // ---- kept here ----
 extern int last_token_class;  // token_class of the token returned before
 
+// token_subclass of a tok_complex_const with a DOUBLE PRECISION part (1.0D0, 0.0D0):
+// a double complex constant. Other complex constants have 0.
+constexpr int16_t COMPLEX_DOUBLE_PARTS = 1;
+
 // Scans the next token, leaves it whole in yylval and returns its token_class
 // (-1 at end of input).
 int yylex();

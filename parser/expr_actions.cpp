@@ -478,7 +478,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       constant_value(result, T_DBLE, 0);
       break;
     case 384: /* numeric_constant: tok_complex_const */
-      constant_value(result, T_CPLX, 0);
+      constant_value(result, rhs[0].token_subclass == COMPLEX_DOUBLE_PARTS ? T_DCPX : T_CPLX, 0);
       break;
 
     // ---- positions requiring a kind of expression ----

@@ -175,9 +175,11 @@ static void type_keyword(int16_t type) {
   label_expected = 1;
 }
 
-// REAL*8 means DOUBLE PRECISION; every other length keeps the keyword's type.
+// REAL*8 means DOUBLE PRECISION and COMPLEX*16 DOUBLE COMPLEX; every other length
+// keeps the keyword's type.
 static void type_length(const Token& length) {
   if (declared_type == T_REAL && length.value.int_val == 8) declared_type = T_DBLE;
+  if (declared_type == T_CPLX && length.value.int_val == 16) declared_type = T_DCPX;
   nonstandard_at(length);
 }
 
@@ -461,6 +463,10 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 140: /* double_precision: tok_DOUBLE tok_PRECISION */
       declared_type = T_DBLE;
+      break;
+    case 415: /* double_complex: tok_DOUBLE tok_COMPLEX */
+      declared_type = T_DCPX;
+      nonstandard_at(rhs[0]);
       break;
     case 141: /* character_keyword: tok_CHARACTER */
       type_keyword(T_CHAR);

@@ -10,7 +10,7 @@ static const char* module_name(const GlobalEntry* module) { return module ? modu
 static void write_arg(FILE* out, int k, const ArgEntry& a) {
   int cls = class_of_byte(a.type), type = type_of_byte(a.type);
   // Only variables of computational type carry a shape in the file.
-  bool shaped = cls == C_VAR && type <= T_HOLL;
+  bool shaped = cls == C_VAR && is_computational(type);
   fprintf(out, " arg %d class %d type %d dims %d size %d flags %d %d %d %d %d %d %d 0\n", k, cls,
           type, shaped ? (int)array_dims(a.dim_word) : 0,
           shaped ? (int)(int16_t)(array_size(a.dim_word) & 0xFFFF) : 0, a.lv, a.st, a.as, a.ub,

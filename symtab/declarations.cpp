@@ -287,6 +287,7 @@ void decl_intrinsic(const Token& name) {
     decl_external(name);
     return;
   }
+  warn_nonstandard_intrinsic(name, row);
   entry->int_ = 1;
   entry->info.intrins_info = row;
   entry->dex = 1;

@@ -4,7 +4,6 @@
 #include "typing/typing.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "base/diagnostics.h"
 #include "base/streams.h"
@@ -16,50 +15,67 @@
 
 // ---- type tables ----
 // Rows: left operand (or assignment target); columns: right operand (or value).
-// Order of both: undf intg real dble cplx logl char holl.
+// Order of both: undf intg real dble cplx logl char holl dcpx (type_table_index).
+// Double complex (code 14) combines with every numeric type into double complex.
+constexpr int8_t Z = T_DCPX;
 
 // Arithmetic operators + - * / ** and the unary signs (which use the diagonal).
-const int8_t arith_type_table[8][8] = {
-    /*        undf intg real dble cplx logl char holl */
-    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0},
-    /* intg */ {0, 1, 2, 3, 4, 0, 0, 0},
-    /* real */ {0, 2, 2, 3, 4, 0, 0, 0},
-    /* dble */ {0, 3, 3, 3, 0, 0, 0, 0},
-    /* cplx */ {0, 4, 4, 0, 4, 0, 0, 0},
-    /* logl */ {0, 0, 0, 0, 0, 0, 0, 0},
-    /* char */ {0, 0, 0, 0, 0, 0, 0, 0},
-    /* holl */ {0, 0, 0, 0, 0, 0, 0, 0},
+const int8_t arith_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE] = {
+    /*        undf intg real dble cplx logl char holl dcpx */
+    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* intg */ {0, 1, 2, 3, 4, 0, 0, 0, Z},
+    /* real */ {0, 2, 2, 3, 4, 0, 0, 0, Z},
+    /* dble */ {0, 3, 3, 3, 0, 0, 0, 0, Z},
+    /* cplx */ {0, 4, 4, 0, 4, 0, 0, 0, Z},
+    /* logl */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* char */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* holl */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* dcpx */ {0, Z, Z, Z, Z, 0, 0, 0, Z},
 };
 
-// Relational operators .EQ. .NE. .LT. .LE. .GT. .GE.
-const int8_t rel_type_table[8][8] = {
-    /*        undf intg real dble cplx logl char holl */
-    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0},
-    /* intg */ {0, 5, 5, 5, 5, 0, 0, -5},
-    /* real */ {0, 5, 5, 5, 5, 0, 0, 0},
-    /* dble */ {0, 5, 5, 5, 0, 0, 0, 0},
-    /* cplx */ {0, 5, 5, 0, 5, 0, 0, 0},
-    /* logl */ {0, 0, 0, 0, 0, -5, 0, -5},
-    /* char */ {0, 0, 0, 0, 0, 0, 5, 0},
-    /* holl */ {0, -5, 0, 0, 0, -5, 0, -5},
+// Relational operators .EQ. .NE. .LT. .LE. .GT. .GE. (an ordering comparison of a
+// double complex operand is refused before the table is read).
+const int8_t rel_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE] = {
+    /*        undf intg real dble cplx logl char holl dcpx */
+    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* intg */ {0, 5, 5, 5, 5, 0, 0, -5, 5},
+    /* real */ {0, 5, 5, 5, 5, 0, 0, 0, 5},
+    /* dble */ {0, 5, 5, 5, 0, 0, 0, 0, 5},
+    /* cplx */ {0, 5, 5, 0, 5, 0, 0, 0, 5},
+    /* logl */ {0, 0, 0, 0, 0, -5, 0, -5, 0},
+    /* char */ {0, 0, 0, 0, 0, 0, 5, 0, 0},
+    /* holl */ {0, -5, 0, 0, 0, -5, 0, -5, 0},
+    /* dcpx */ {0, 5, 5, 5, 5, 0, 0, 0, 5},
 };
 
 // Assignment: target type down, value type across.
-const int8_t assign_type_table[8][8] = {
-    /*        undf intg real dble cplx logl char holl */
-    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0},
-    /* intg */ {0, 1, 1, 1, 1, 0, 0, -1},
-    /* real */ {0, 2, 2, 2, 2, 0, 0, 0},
-    /* dble */ {0, 3, 3, 3, 3, 0, 0, 0},
-    /* cplx */ {0, 4, 4, 4, 4, 0, 0, 0},
-    /* logl */ {0, 0, 0, 0, 0, 5, 0, -5},
-    /* char */ {0, 0, 0, 0, 0, 0, 6, 0},
-    /* holl */ {0, 0, 0, 0, 0, 0, 0, 0},
+const int8_t assign_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE] = {
+    /*        undf intg real dble cplx logl char holl dcpx */
+    /* undf */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* intg */ {0, 1, 1, 1, 1, 0, 0, -1, 1},
+    /* real */ {0, 2, 2, 2, 2, 0, 0, 0, 2},
+    /* dble */ {0, 3, 3, 3, 3, 0, 0, 0, 3},
+    /* cplx */ {0, 4, 4, 4, 4, 0, 0, 0, 4},
+    /* logl */ {0, 0, 0, 0, 0, 5, 0, -5, 0},
+    /* char */ {0, 0, 0, 0, 0, 0, 6, 0, 0},
+    /* holl */ {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    /* dcpx */ {0, Z, Z, Z, Z, 0, 0, 0, Z},
 };
+
+// The entry of table for the type codes l and r (both computational).
+static int table_entry(const int8_t (&table)[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE], int l, int r) {
+  return table[type_table_index(l)][type_table_index(r)];
+}
+
+// The subclass of a tok_relational operator: 0 .EQ., 1 .NE., then the orderings
+// .LE. .LT. .GE. .GT.
+constexpr int16_t REL_FIRST_ORDERING = 2;
 
 static int value_type(const Token& t) { return t.token_class & 0xF; }
 static bool has(const Token& t, int16_t bit) { return (t.token_subclass & bit) != 0; }
-static bool is_real_kind(int type) { return type == T_REAL || type == T_DBLE || type == T_CPLX; }
+static bool is_real_kind(int type) {
+  return type == T_REAL || type == T_DBLE || type == T_CPLX || type == T_DCPX;
+}
 
 // The fixed rule of .AND. .OR. .EQV. .NEQV. (and of .NOT. with l == r).
 static int logical_op_type(int l, int r) {
@@ -77,9 +93,11 @@ static int binary_table_type(const Token& op, int l, int r) {
     case '*':
     case '/':
     case tok_exponent:
-      return arith_type_table[l][r];
+      return table_entry(arith_type_table, l, r);
     case tok_relational:
-      return rel_type_table[l][r];
+      // Double complex values are equal or not, but not ordered.
+      if (op.token_subclass >= REL_FIRST_ORDERING && (l == T_DCPX || r == T_DCPX)) return 0;
+      return table_entry(rel_type_table, l, r);
     case tok_AND:
     case tok_OR:
     case tok_EQV:
@@ -99,7 +117,7 @@ static void check_int_quotient(const Token& left, const Token& op, const Token& 
   if (!has(left, EXPR_INT_QUOTIENT) && !has(right, EXPR_INT_QUOTIENT)) return;
   int t = value_type(result);
   // A comparison: the type compared in (a LOGICAL result means both types are computational).
-  if (t == T_LOGL) t = arith_type_table[l][r];
+  if (t == T_LOGL) t = table_entry(arith_type_table, l, r);
   if (op.token_class == tok_exponent && has(right, EXPR_INT_QUOTIENT)) {
     emit_warning(op.line_no, op.col_no, "integer quotient expr used in exponent");
     if (!has(left, EXPR_INT_QUOTIENT)) result.token_subclass &= ~EXPR_INT_QUOTIENT;
@@ -113,9 +131,9 @@ void type_binary(const Token& left_in, const Token& op_in, const Token& right_in
   const Token left = left_in, op = op_in, right = right_in;
   int l = value_type(left), r = value_type(right);
   int type = 0;
-  if (l > LAST_COMPUTATIONAL_TYPE) {
+  if (!is_computational(l)) {
     emit_error(left.line_no, left.col_no, "noncomputational primary in expression");
-  } else if (r > LAST_COMPUTATIONAL_TYPE) {
+  } else if (!is_computational(r)) {
     emit_error(right.line_no, right.col_no, "noncomputational primary in expression");
   } else {
     type = binary_table_type(op, l, r);
@@ -147,7 +165,7 @@ static int unary_type(const Token& op, int t) {
   switch (op.token_class) {
     case '+':
     case '-':
-      type = arith_type_table[t][t];
+      type = table_entry(arith_type_table, t, t);
       break;
     case tok_NOT:
       type = logical_op_type(t, t);
@@ -171,7 +189,7 @@ void type_unary(const Token& op_in, const Token& operand_in, Token& result) {
   const Token op = op_in, operand = operand_in;
   int t = value_type(operand);
   int type = 0;
-  if (t > LAST_COMPUTATIONAL_TYPE) {
+  if (!is_computational(t)) {
     emit_error(operand.line_no, operand.col_no, "noncomputational primary in expression");
   } else {
     type = unary_type(op, t);
@@ -185,7 +203,7 @@ void type_unary(const Token& op_in, const Token& operand_in, Token& result) {
 
 // The type an assignment gives its target: the table entry and its messages.
 static int assignment_type(const Token& equals, int t, int v) {
-  int type = assign_type_table[t][v];
+  int type = table_entry(assign_type_table, t, v);
   if (t == T_UNDF || v == T_UNDF) return type < 0 ? -type : type;
   if (type == 0) {
     emit_error(equals.line_no, equals.col_no, "type mismatch in assignment statement");
@@ -205,9 +223,9 @@ static int assignment_type(const Token& equals, int t, int v) {
 void type_assignment(const Token& target, const Token& equals, const Token& value) {
   int t = value_type(target), v = value_type(value);
   int type = 0;
-  if (t > LAST_COMPUTATIONAL_TYPE) {
+  if (!is_computational(t)) {
     emit_error(target.line_no, target.col_no, "noncomputational primary in expression");
-  } else if (v > LAST_COMPUTATIONAL_TYPE) {
+  } else if (!is_computational(v)) {
     emit_error(value.line_no, value.col_no, "noncomputational primary in expression");
   } else {
     type = assignment_type(equals, t, v);
@@ -247,12 +265,9 @@ void type_func_result(const Token& name, const Token& args, Token& result) {
   const LocalEntry* e = hashtab[name.value.int_val].loc;
   int type = T_UNDF;
   if (e != nullptr && e->int_ && e->info.intrins_info != nullptr) {
-    type = e->info.intrins_info->result_type;
-    if (type == T_GENR) {
-      // A generic takes the type of its first actual argument (the head of the chain).
-      type = args.next_in_list != nullptr ? args.next_in_list->token_class : 0;
-      if (type == T_CPLX && std::strcmp(e->name, "ABS") == 0) type = T_REAL;
-    }
+    // The first actual argument is the head of the chain.
+    int first = args.next_in_list != nullptr ? args.next_in_list->token_class : 0;
+    type = intrinsic_result_type(e->info.intrins_info, first);
   } else if (e != nullptr) {
     type = effective_type(e);
   }

@@ -4,15 +4,21 @@
 #pragma once
 #include <cstdint>
 
+#include "base/codes.h"
 #include "base/expr_value.h"
 #include "base/token.h"
 
-// Signed 8-bit type tables indexed [left or target][right or value], in the order
-// undf intg real dble cplx logl char holl. 0 is a mismatch; a negative entry is a
+// The type tables have one row and one column per computational type: the codes
+// undf intg real dble cplx logl char holl in their own places, then dcpx.
+constexpr int TYPE_TABLE_SIZE = 9;
+constexpr int type_table_index(int type) { return type == T_DCPX ? 8 : type; }
+
+// Signed 8-bit type tables indexed [left or target][right or value] by
+// type_table_index. An entry is a type code: 0 is a mismatch; a negative entry is a
 // combination allowed as an extension, its result type the absolute value.
-extern const int8_t arith_type_table[8][8];
-extern const int8_t rel_type_table[8][8];
-extern const int8_t assign_type_table[8][8];
+extern const int8_t arith_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE];
+extern const int8_t rel_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE];
+extern const int8_t assign_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE];
 
 // Each writes the type, flags and (when folded) the value into result; the other
 // fields of result are left as they were (the engine presets them to the first

@@ -26,11 +26,22 @@ TEST(IntrinsicTable, NamesAreUniqueUpperCaseAndRowsAreWellFormed) {
         << e.name;
     EXPECT_NE(e.arg_types, 0) << e.name;
     EXPECT_EQ(e.arg_types & ~((1u << T_INTG) | (1u << T_REAL) | (1u << T_DBLE) |
-                              (1u << T_CPLX) | (1u << T_CHAR)),
+                              (1u << T_CPLX) | (1u << T_CHAR) | (1u << T_DCPX)),
               0u)
         << e.name << ": arguments are numeric or character";
-    EXPECT_TRUE(e.result_type == T_GENR || (e.result_type >= T_INTG && e.result_type <= T_CHAR))
+    EXPECT_TRUE(e.result_type == T_GENR || e.result_type == T_DCPX ||
+                (e.result_type >= T_INTG && e.result_type <= T_CHAR))
         << e.name;
+    // A row takes a double complex argument exactly when it names the result of one.
+    bool takes_dcpx = (e.arg_types >> T_DCPX) & 1;
+    EXPECT_EQ(takes_dcpx, e.dcpx_result != T_UNDF) << e.name;
+    if (takes_dcpx) {
+      EXPECT_TRUE(e.dcpx_result == T_INTG || e.dcpx_result == T_REAL || e.dcpx_result == T_DBLE ||
+                  e.dcpx_result == T_CPLX || e.dcpx_result == T_DCPX)
+          << e.name;
+    }
+    // The standard rows come first, the extensions after them.
+    EXPECT_EQ(e.nonstandard, row >= 85) << e.name;
   }
 }
 
@@ -42,12 +53,16 @@ TEST(IntrinsicTable, SelectedRows) {
     int num_args;
     unsigned arg_types;
     int result;
+    int dcpx_result;
   } const wants[] = {
-      {0, "INT", 1, 0x1E, T_INTG},     {7, "CMPLX", -1, 0x1E, T_CPLX},
-      {9, "CHAR", 1, 0x02, T_CHAR},    {16, "ABS", 1, 0x1E, T_GENR},
-      {30, "MAX", -2, 0x0E, T_GENR},   {43, "INDEX", 2, 0x40, T_INTG},
-      {46, "SQRT", 1, 0x1C, T_GENR},   {73, "ATAN2", 2, 0x0C, T_GENR},
-      {84, "LLT", 2, 0x40, T_LOGL},
+      {0, "INT", 1, 0x401E, T_INTG, T_INTG},       {7, "CMPLX", -1, 0x401E, T_CPLX, T_CPLX},
+      {9, "CHAR", 1, 0x02, T_CHAR, T_UNDF},        {16, "ABS", 1, 0x401E, T_GENR, T_DBLE},
+      {30, "MAX", -2, 0x0E, T_GENR, T_UNDF},       {43, "INDEX", 2, 0x40, T_INTG, T_UNDF},
+      {44, "AIMAG", 1, 0x4010, T_REAL, T_DBLE},    {45, "CONJG", 1, 0x4010, T_CPLX, T_DCPX},
+      {46, "SQRT", 1, 0x401C, T_GENR, T_DCPX},     {48, "CSQRT", 1, 0x10, T_CPLX, T_UNDF},
+      {73, "ATAN2", 2, 0x0C, T_GENR, T_UNDF},      {84, "LLT", 2, 0x40, T_LOGL, T_UNDF},
+      {85, "DCMPLX", -1, 0x401E, T_DCPX, T_DCPX},  {87, "DIMAG", 1, 0x4000, T_DBLE, T_DBLE},
+      {100, "ZCOS", 1, 0x4000, T_DCPX, T_DCPX},
   };
   for (const Want& w : wants) {
     const IntrinsicEntry& e = intrinsic_table[w.row];
@@ -55,12 +70,13 @@ TEST(IntrinsicTable, SelectedRows) {
     EXPECT_EQ(e.num_args, w.num_args) << w.name;
     EXPECT_EQ(e.arg_types, w.arg_types) << w.name;
     EXPECT_EQ(e.result_type, w.result) << w.name;
+    EXPECT_EQ(e.dcpx_result, w.dcpx_result) << w.name;
   }
 }
 
 TEST(IntrinsicIndex, ClashCountIsFixedByTheTable) {
-  EXPECT_EQ(build_intrinsic_index(), 9u);
-  EXPECT_EQ(build_intrinsic_index(), 9u) << "rebuilding gives the same layout";
+  EXPECT_EQ(build_intrinsic_index(), 15u);
+  EXPECT_EQ(build_intrinsic_index(), 15u) << "rebuilding gives the same layout";
   int filled = 0;
   for (uint8_t cell : intrinsic_index) {
     if (cell != INTRINS_EMPTY) {
@@ -155,8 +171,35 @@ TEST(IntrinsicCall, MessagesForCountsAndTypes) {
       {"MOD(1, 'A')", "MOD", {T_INTG, T_CHAR}, false, err(32, BADTYPE) + err(31, DIFFER)},
       {"a name's class bits are ignored", "ABS", {(C_SUBPROG << 4) | T_DBLE}, false, ""},
       {"a label argument", "INT", {(C_LABEL << 4) | T_LABL}, false, err(31, BADTYPE)},
+      {"SQRT(Z), Z double complex", "SQRT", {T_DCPX}, false, ""},
+      {"CSQRT(Z): the specific takes COMPLEX only", "CSQRT", {T_DCPX}, false, err(31, BADTYPE)},
+      {"DIMAG(C), C complex", "DIMAG", {T_CPLX}, false, err(31, BADTYPE)},
+      {"DCMPLX(1D0, 2.0): chain head is 2.0", "DCMPLX", {T_DBLE, T_REAL}, false, err(31, DIFFER)},
+      {"DCMPLX(X, Y, Z)", "DCMPLX", {T_REAL, T_REAL, T_REAL}, false, err(30, COUNT + "DCMPLX")},
+      {"MAX(Z, Z)", "MAX", {T_DCPX, T_DCPX}, false, err(32, BADTYPE) + err(31, BADTYPE)},
   };
   for (const Case& c : cases) EXPECT_EQ(run_check(c.name, c.types, c.missing), c.want) << c.what;
+}
+
+// The type of a reference by its row and first argument.
+TEST(IntrinsicCall, ResultTypes) {
+  struct Case {
+    const char* name;
+    int first;  // token_class of the first argument
+    int want;
+  } const cases[] = {
+      {"ABS", T_CPLX, T_REAL},  {"ABS", T_DCPX, T_DBLE},  {"ABS", T_INTG, T_INTG},
+      {"AIMAG", T_CPLX, T_REAL}, {"AIMAG", T_DCPX, T_DBLE}, {"DBLE", T_DCPX, T_DBLE},
+      {"REAL", T_DCPX, T_REAL}, {"INT", T_DCPX, T_INTG},  {"CMPLX", T_DCPX, T_CPLX},
+      {"CONJG", T_CPLX, T_CPLX}, {"CONJG", T_DCPX, T_DCPX}, {"SQRT", T_DCPX, T_DCPX},
+      {"LOG", T_DCPX, T_DCPX},  {"SQRT", T_DBLE, T_DBLE},  {"DCMPLX", T_DBLE, T_DCPX},
+      {"DCMPLX", T_DCPX, T_DCPX}, {"DREAL", T_DCPX, T_DBLE}, {"CDABS", T_DCPX, T_DBLE},
+      {"ZEXP", T_DCPX, T_DCPX}, {"MAX", T_DBLE, T_DBLE},   {"SQRT", 0, 0},
+  };
+  build_intrinsic_index();
+  for (const Case& c : cases)
+    EXPECT_EQ(intrinsic_result_type(lookup_intrinsic(c.name), c.first), c.want)
+        << c.name << " of " << type_name[c.first];
 }
 
 }  // namespace

@@ -195,9 +195,9 @@ bool has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end()
 // ---- sizes and codes ----
 
 TEST(ParseTables, Sizes) {
-  EXPECT_EQ(YYNPROD, 414);
-  EXPECT_EQ(YYNNONTERM, 203);
-  EXPECT_EQ(YYNSTATES, 735);
+  EXPECT_EQ(YYNPROD, 416);
+  EXPECT_EQ(YYNNONTERM, 204);
+  EXPECT_EQ(YYNSTATES, 737);
   EXPECT_EQ(yychk[0], -1000);
   int eos_states = 0;
   for (int s = 0; s < YYNSTATES; ++s) eos_states += yychk[s] == EOS;
@@ -238,11 +238,13 @@ TEST(ParseTables, RuleTextsAndActionMarks) {
   EXPECT_EQ(yyr2[213], 13);
   EXPECT_EQ(yyr2[1], 2);
   EXPECT_EQ(yyr2[412], 1);
+  EXPECT_STREQ(yyrule_text[415], "double_complex: tok_DOUBLE tok_COMPLEX");
+  EXPECT_EQ(yyr2[415], 5);
   int actions = 0;
   for (int p = 1; p < YYNPROD; ++p) actions += yyr2[p] & 1;
   // Every marked production, and the three positioning statements whose unit is
   // given without parentheses (the unit is noted used).
-  EXPECT_EQ(actions, 249);
+  EXPECT_EQ(actions, 250);
 }
 
 // Markers: nonterminals with one production, and that one empty.

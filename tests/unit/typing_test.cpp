@@ -43,35 +43,49 @@ Token at(int type, int16_t flags, uint16_t line, uint8_t col) {
 
 Token op_token(int code, uint8_t col) { return at(code, 0, 5, col); }
 
-// The tables row by row, each row written as its eight entries.
-std::string row_text(const int8_t (&table)[8][8], int row) {
+// The tables row by row, each row written as its nine entries; rows and columns in
+// the order undf intg real dble cplx logl char holl dcpx.
+std::string row_text(const int8_t (&table)[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE], int row) {
   std::string s;
-  for (int c = 0; c < 8; c++) {
+  for (int c = 0; c < TYPE_TABLE_SIZE; c++) {
     if (c > 0) s += ' ';
     s += std::to_string(table[row][c]);
   }
   return s;
 }
 
+const int table_types[TYPE_TABLE_SIZE] = {T_UNDF, T_INTG, T_REAL, T_DBLE, T_CPLX,
+                                          T_LOGL, T_CHAR, T_HOLL, T_DCPX};
+
+TEST(TypeTables, IndexOfEachComputationalType) {
+  for (int i = 0; i < TYPE_TABLE_SIZE; i++) EXPECT_EQ(type_table_index(table_types[i]), i);
+}
+
 TEST(TypeTables, Arithmetic) {
-  const char* want[8] = {"0 0 0 0 0 0 0 0", "0 1 2 3 4 0 0 0", "0 2 2 3 4 0 0 0",
-                         "0 3 3 3 0 0 0 0", "0 4 4 0 4 0 0 0", "0 0 0 0 0 0 0 0",
-                         "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0"};
-  for (int r = 0; r < 8; r++) EXPECT_EQ(row_text(arith_type_table, r), want[r]) << type_name[r];
+  const char* want[TYPE_TABLE_SIZE] = {
+      "0 0 0 0 0 0 0 0 0",   "0 1 2 3 4 0 0 0 14",  "0 2 2 3 4 0 0 0 14",
+      "0 3 3 3 0 0 0 0 14",  "0 4 4 0 4 0 0 0 14",  "0 0 0 0 0 0 0 0 0",
+      "0 0 0 0 0 0 0 0 0",   "0 0 0 0 0 0 0 0 0",   "0 14 14 14 14 0 0 0 14"};
+  for (int r = 0; r < TYPE_TABLE_SIZE; r++)
+    EXPECT_EQ(row_text(arith_type_table, r), want[r]) << type_name[table_types[r]];
 }
 
 TEST(TypeTables, Relational) {
-  const char* want[8] = {"0 0 0 0 0 0 0 0", "0 5 5 5 5 0 0 -5", "0 5 5 5 5 0 0 0",
-                         "0 5 5 5 0 0 0 0", "0 5 5 0 5 0 0 0",  "0 0 0 0 0 -5 0 -5",
-                         "0 0 0 0 0 0 5 0", "0 -5 0 0 0 -5 0 -5"};
-  for (int r = 0; r < 8; r++) EXPECT_EQ(row_text(rel_type_table, r), want[r]) << type_name[r];
+  const char* want[TYPE_TABLE_SIZE] = {
+      "0 0 0 0 0 0 0 0 0",  "0 5 5 5 5 0 0 -5 5", "0 5 5 5 5 0 0 0 5",
+      "0 5 5 5 0 0 0 0 5",  "0 5 5 0 5 0 0 0 5",  "0 0 0 0 0 -5 0 -5 0",
+      "0 0 0 0 0 0 5 0 0",  "0 -5 0 0 0 -5 0 -5 0", "0 5 5 5 5 0 0 0 5"};
+  for (int r = 0; r < TYPE_TABLE_SIZE; r++)
+    EXPECT_EQ(row_text(rel_type_table, r), want[r]) << type_name[table_types[r]];
 }
 
 TEST(TypeTables, Assignment) {
-  const char* want[8] = {"0 0 0 0 0 0 0 0", "0 1 1 1 1 0 0 -1", "0 2 2 2 2 0 0 0",
-                         "0 3 3 3 3 0 0 0", "0 4 4 4 4 0 0 0",  "0 0 0 0 0 5 0 -5",
-                         "0 0 0 0 0 0 6 0", "0 0 0 0 0 0 0 0"};
-  for (int r = 0; r < 8; r++) EXPECT_EQ(row_text(assign_type_table, r), want[r]) << type_name[r];
+  const char* want[TYPE_TABLE_SIZE] = {
+      "0 0 0 0 0 0 0 0 0",  "0 1 1 1 1 0 0 -1 1", "0 2 2 2 2 0 0 0 2",
+      "0 3 3 3 3 0 0 0 3",  "0 4 4 4 4 0 0 0 4",  "0 0 0 0 0 5 0 -5 0",
+      "0 0 0 0 0 0 6 0 0",  "0 0 0 0 0 0 0 0 0",  "0 14 14 14 14 0 0 0 14"};
+  for (int r = 0; r < TYPE_TABLE_SIZE; r++)
+    EXPECT_EQ(row_text(assign_type_table, r), want[r]) << type_name[table_types[r]];
 }
 
 const std::string MISMATCH = "\nError near line 5 col 9: type mismatch in expression";
