@@ -145,7 +145,10 @@ void check_return(int current_module, const Token& stmt) {
 }
 
 // ---- types and dimensions ----
+// A specific fits its result type, and one that takes double complex the result
+// type of that too (DOUBLE COMPLEX CONJG, DOUBLE PRECISION AIMAG).
 static bool type_fits_intrinsic(int type, const IntrinsicEntry* row) {
+  if (row->dcpx_result != T_UNDF && row->dcpx_result == type) return true;
   if (row->result_type != T_GENR) return row->result_type == type;
   return (row->arg_types >> type) & 1;
 }

@@ -1,0 +1,12 @@
+      SUBROUTINE ZSCAL(N, DA, ZX)
+      INTEGER N, I
+      DOUBLE PRECISION DA
+      DOUBLE COMPLEX ZX(*)
+      DO 10 I = 1, N
+         ZX(I) = ZX(I) * DA
+   10 CONTINUE
+      END
+      SUBROUTINE DSHOW(D)
+      DOUBLE PRECISION D
+      PRINT *, D
+      END

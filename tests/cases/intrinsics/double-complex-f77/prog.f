@@ -1,0 +1,9 @@
+      SUBROUTINE S(Z, D)
+      DOUBLE COMPLEX Z
+      DOUBLE PRECISION D
+      INTRINSIC DCONJG, SQRT
+      EXTERNAL ZABS
+      Z = DCONJG(Z) + CDEXP(Z) + SQRT(Z)
+      D = DIMAG(Z) + ZABS(Z) + ABS(Z)
+      CALL ZSQRT(Z)
+      END
