@@ -20,6 +20,8 @@ Finding pending;                           // the finding being gathered
 FILE* findings_stream = stdout;            // gcc lines and the SARIF log
 
 static nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();  // results of the log so far
+static nlohmann::ordered_json sarif_notifications = nlohmann::ordered_json::array();  // inputs not read
+static bool input_failed = false;  // an input could not be read
 
 void findings_reset() {
   output_format = FORMAT_TEXT;
@@ -28,70 +30,8 @@ void findings_reset() {
   pending.open = false;
   findings_stream = stdout;
   sarif_results = nlohmann::ordered_json::array();
-}
-
-// ---- long options ----
-
-static void print_long_help() {
-  fprintf(stdout, "Usage: korvane [options] [files]\n");
-  fprintf(stdout, "Options are words beginning with \"-\" or \"/\" (the word \"?\" lists them)"
-                  " and these:\n");
-  fprintf(stdout, "  --format=text|gcc|sarif       report as text (the default), as"
-                  " FILE:LINE:COL: lines, or as one SARIF 2.1.0 log\n");
-  fprintf(stdout, "  --fail-on=none|error|warning  exit with status 2 when a finding of that"
-                  " severity or worse is reported\n");
-  fprintf(stdout, "  --help                        print this text\n");
-  fprintf(stdout, "  --version                     print the version\n");
-}
-
-// The value after "NAME=" when word is "--NAME=...", else null.
-static const char* long_value(const char* word, const char* name) {
-  size_t n = strlen(name);
-  if (strncmp(word + 2, name, n) != 0 || word[2 + n] != '=') return nullptr;
-  return word + 3 + n;
-}
-
-// Index of value among three names, or -1.
-static int index_of(const char* value, const char* const (&names)[3]) {
-  for (int i = 0; i < 3; i++)
-    if (strcmp(value, names[i]) == 0) return i;
-  return -1;
-}
-
-static bool read_format(const char* value) {
-  static const char* const names[3] = {"text", "gcc", "sarif"};
-  int i = index_of(value, names);
-  if (i >= 0) output_format = static_cast<OutputFormat>(i);
-  return i >= 0;
-}
-
-static bool read_fail_on(const char* value) {
-  static const char* const names[3] = {"none", "error", "warning"};
-  int i = index_of(value, names);
-  if (i >= 0) fail_on = static_cast<FailOn>(i);
-  return i >= 0;
-}
-
-bool read_long_option(const char* word) {
-  if (strcmp(word, "--help") == 0) {
-    print_long_help();
-    return true;
-  }
-  if (strcmp(word, "--version") == 0) {
-    fprintf(stdout, "KORVANE Version 2.5 January 1992\n");
-    return true;
-  }
-  const char* value;
-  if ((value = long_value(word, "format")) != nullptr) {
-    if (!read_format(value)) fprintf(stderr, "Setting garbled: %s: ignored\n", word);
-  } else if ((value = long_value(word, "fail-on")) != nullptr) {
-    if (!read_fail_on(value)) fprintf(stderr, "Setting garbled: %s: ignored\n", word);
-  } else if (strcmp(word, "--format") == 0 || strcmp(word, "--fail-on") == 0) {
-    fprintf(stderr, "Setting garbled: %s: ignored\n", word);
-  } else {
-    fprintf(stderr, "\nUnknown commandline switch: %s\n", word);
-  }
-  return false;
+  sarif_notifications = nlohmann::ordered_json::array();
+  input_failed = false;
 }
 
 FILE* open_report_sink() {
@@ -345,14 +285,15 @@ static nlohmann::ordered_json sarif_rules() {
 }
 
 void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
-  nlohmann::ordered_json invocation = {{"executionSuccessful", successful}};
+  nlohmann::ordered_json invocation = {{"executionSuccessful", successful && !input_failed}};
+  nlohmann::ordered_json notifications = sarif_notifications;
   if (!successful && failure_text != nullptr) {
     char text[FINDING_TEXT_SIZE];
     copy_text(text, failure_text);
     normalize_space(text);
-    invocation["toolExecutionNotifications"] =
-        nlohmann::ordered_json::array({{{"level", "error"}, {"message", {{"text", text}}}}});
+    notifications.push_back({{"level", "error"}, {"message", {{"text", text}}}});
   }
+  if (!notifications.empty()) invocation["toolExecutionNotifications"] = notifications;
   nlohmann::ordered_json log = {
       {"$schema",
        "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json"},
@@ -368,6 +309,26 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
   // Names and texts come from the checked files, which need not be UTF-8.
   std::string text = log.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   fprintf(stream, "%s\n", text.c_str());
+}
+
+// ---- inputs that cannot be read ----
+
+void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name) {
+  findings_flush();
+  input_failed = true;
+  worst_severity = FSEV_ERROR;
+  char text[FINDING_TEXT_SIZE];
+  snprintf(text, sizeof text, message_rows[id].text, name);
+  FindingPlace place{file, line, 0, {}};
+  if (output_format == FORMAT_GCC) {
+    write_gcc_place(place);
+    fprintf(findings_stream, "error: %s [%s]\n", text, message_rows[id].ident);
+  }
+  if (output_format == FORMAT_SARIF)
+    sarif_notifications.push_back({{"level", "error"},
+                                   {"message", {{"text", text}}},
+                                   {"descriptor", {{"id", message_rows[id].ident}}},
+                                   {"locations", nlohmann::ordered_json::array({sarif_location(place)})}});
 }
 
 // ---- closing ----

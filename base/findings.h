@@ -56,10 +56,6 @@ extern FILE* findings_stream;           // where the gcc lines and the log go: s
 // Puts the sink back to its start-of-run state (the settings too).
 void findings_reset();
 
-// Reads a word that begins with "--". Returns true when the run is to stop at once
-// with status 0 (--help, --version, after writing their text).
-bool read_long_option(const char* word);
-
 // Standard output for the findings, and the null sink that takes the text report in
 // the gcc and sarif formats (null in the text format).
 FILE* open_report_sink();
@@ -79,6 +75,10 @@ void finding_begin_located(FindingSeverity severity, const char* file, unsigned 
 // "in module %s line %u file %s": its description is that line up to the module name.
 void finding_add_report_place(const char* report_format, const char* module,
                               const char* file, unsigned line);
+// An input that cannot be read (a file word, an INCLUDE, a project file), at file and
+// line (FINDING_NO_LINE for none): in SARIF a notification of the run, which then
+// does not count as successful; in the gcc format a line; for --fail-on an error.
+void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name);
 // A continuation of the text, after one blank.
 void finding_append(const char* text);
 // Closes the pending finding, if any, and writes it in the chosen format.

@@ -185,6 +185,10 @@ enum FindingSeverity : uint8_t {
   X(MSG_COMMON_TYPE, "common-type", FSEV_WARNING, "Common block %s: data type mismatch")    \
   X(MSG_COMMON_SHAPE, "common-shape", FSEV_WARNING, "Common block %s: array dimen/size mismatch") \
   X(MSG_COMMON_UNDEFINED, "common-never-defined", FSEV_WARNING, "Common block %s never defined") \
+  /* 103: inputs that cannot be read (tool notifications, not results) */                  \
+  X(MSG_FILE_NOT_FOUND, "file-not-found", FSEV_ERROR, "Cannot open file %s")                \
+  X(MSG_INCLUDE_NOT_FOUND, "include-not-found", FSEV_ERROR, "error opening include file %s") \
+  X(MSG_PROJECT_UNREADABLE, "project-unreadable", FSEV_ERROR, "Cannot open project file %s") \
   /* a located message whose text no row above matches */                                 \
   X(MSG_OTHER, "other", FSEV_WARNING, "%s")
 
@@ -194,7 +198,7 @@ enum MessageId : uint8_t {
 #undef X
       NUM_MESSAGE_IDS
 };
-static_assert(NUM_MESSAGE_IDS == 104, "one row per kind of finding");
+static_assert(NUM_MESSAGE_IDS == 107, "one row per kind of finding");
 
 struct MessageRow {
   const char* ident;

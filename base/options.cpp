@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/streams.h"
 #include "base/capacity.h"
+#include "base/diagnostics.h"
+#include "base/findings.h"
+#include "base/streams.h"
 
 // ---- switches ----
 int16_t declare = 0;      // list identifiers of undeclared type
@@ -39,6 +41,14 @@ int16_t common = 3;    // strictness of the common block check
 int16_t novice = 1;    // detail of some messages
 // ---- string settings ----
 const char* output = nullptr;  // listing file name
+// ---- long options ----
+const char* stdin_name = "std_input";             // name of standard input
+const char* include_dirs[MAX_INCLUDE_DIRS] = {};  // INCLUDE folders after the usual two
+int include_dir_count = 0;
+long max_results = NO_MAX_RESULTS;                // results written at most
+static bool include_dirs_from_env = false;        // the folders came from the environment
+static bool help_asked = false;                   // --help seen
+static bool version_asked = false;                // --version seen
 
 bool wordy = false;           // verbose, list or symtab
 bool output_pending = false;  // the output setting changed since the last redirection
@@ -221,4 +231,188 @@ void print_option_help() {
     fprintf(stderr, ": %s", st.explanation);
   }
   fprintf(stderr, "\n(First %d chars of option name significant)\n", OPT_SIGNIFICANT);
+}
+
+// ---- long options ----
+
+enum LongCode : uint8_t { LO_FORMAT, LO_FAIL_ON, LO_STDIN_NAME, LO_INCLUDE_DIR, LO_MAX_RESULTS,
+                          LO_HELP, LO_VERSION };
+enum LongKind : uint8_t {
+  LK_CHOICE,  // one of the names in the value column, "a|b|c"
+  LK_TEXT,    // any text that is not empty
+  LK_COUNT,   // a decimal count from 0
+  LK_FLAG,    // no value
+};
+struct LongOption {
+  LongCode code;
+  const char* name;         // after "--"
+  LongKind kind;
+  const char* value;        // the choices, or the value's placeholder in the help text
+  const char* explanation;  // the help text
+};
+
+// code, name, kind, value, explanation (the order of --help and of the messages)
+static const LongOption long_options[] = {
+    {LO_FORMAT, "format", LK_CHOICE, "text|gcc|sarif",
+     "report as text (the default), as FILE:LINE:COL: lines, or as one SARIF 2.1.0 log"},
+    {LO_FAIL_ON, "fail-on", LK_CHOICE, "none|error|warning",
+     "exit with status 2 when a finding of that severity or worse is reported"
+     " or an input cannot be read"},
+    {LO_STDIN_NAME, "stdin-name", LK_TEXT, "NAME",
+     "the name under which standard input is checked (default std_input)"},
+    {LO_INCLUDE_DIR, "include-dir", LK_TEXT, "DIR",
+     "look for INCLUDE files in DIR after the including file's folder and the current one"
+     " (repeatable)"},
+    {LO_MAX_RESULTS, "max-results", LK_COUNT, "N", "write at most N findings (gcc and sarif)"},
+    {LO_HELP, "help", LK_FLAG, "", "print this text"},
+    {LO_VERSION, "version", LK_FLAG, "", "print the version"},
+};
+
+// Index of value among the names of choices ("a|b|c"), or -1.
+static int choice_index(const char* choices, const char* value) {
+  size_t n = strlen(value);
+  int index = 0;
+  for (const char* p = choices;; index++) {
+    const char* bar = strchr(p, '|');
+    size_t len = bar != nullptr ? (size_t)(bar - p) : strlen(p);
+    if (n > 0 && len == n && strncmp(p, value, n) == 0) return index;
+    if (bar == nullptr) return -1;
+    p = bar + 1;
+  }
+}
+
+// A count of at most nine digits, or -1.
+static long count_value(const char* value) {
+  size_t n = strlen(value);
+  if (n == 0 || n > 9 || strspn(value, "0123456789") != n) return -1;
+  return strtol(value, nullptr, 10);
+}
+
+static void print_long_names() {
+  for (const LongOption& lo : long_options)
+    fprintf(stderr, "%s--%s", &lo == long_options ? "" : ", ", lo.name);
+}
+
+// The message of a value that does not do, where given is the word or the variable.
+static void refuse_value(const LongOption& lo, const char* given) {
+  fprintf(stderr, "Bad value in %s", given);
+  if (lo.kind == LK_CHOICE) {
+    fprintf(stderr, " (the values are ");
+    for (const char* p = lo.value; *p != '\0'; p++)
+      if (*p == '|')
+        fputs(", ", stderr);
+      else
+        fputc(*p, stderr);
+    fprintf(stderr, ")\n");
+  } else if (lo.kind == LK_COUNT) {
+    fprintf(stderr, " (a count from 0: --%s=N)\n", lo.name);
+  } else if (lo.kind == LK_TEXT) {
+    fprintf(stderr, " (not empty: --%s=%s)\n", lo.name, lo.value);
+  } else {
+    fprintf(stderr, " (--%s takes no value)\n", lo.name);
+  }
+}
+
+// Sets one long option from its value; false when the value does not do.
+static bool apply_long_option(const LongOption& lo, const char* value, bool from_env) {
+  int choice = lo.kind == LK_CHOICE ? choice_index(lo.value, value) : 0;
+  long count = lo.kind == LK_COUNT ? count_value(value) : 0;
+  if (choice < 0 || count < 0 || (lo.kind == LK_TEXT && value[0] == '\0')) return false;
+  switch (lo.code) {
+    case LO_FORMAT: output_format = static_cast<OutputFormat>(choice); break;
+    case LO_FAIL_ON: fail_on = static_cast<FailOn>(choice); break;
+    case LO_STDIN_NAME: stdin_name = value; break;
+    case LO_INCLUDE_DIR:
+      // Folders on the command line replace those of the environment.
+      if (include_dirs_from_env && !from_env) include_dir_count = 0;
+      include_dirs_from_env = from_env;
+      if (include_dir_count == MAX_INCLUDE_DIRS) return false;
+      include_dirs[include_dir_count++] = value;
+      break;
+    case LO_MAX_RESULTS: max_results = count; break;
+    case LO_HELP: help_asked = true; break;
+    case LO_VERSION: version_asked = true; break;
+  }
+  return true;
+}
+
+// One word that begins with "--"; false (after its message) when it is refused.
+static bool read_long_word(const char* word) {
+  const char* eq = strchr(word, '=');
+  size_t name_len = eq != nullptr ? (size_t)(eq - word - 2) : strlen(word + 2);
+  for (const LongOption& lo : long_options) {
+    if (strlen(lo.name) != name_len || strncmp(word + 2, lo.name, name_len) != 0) continue;
+    bool ok = lo.kind == LK_FLAG ? eq == nullptr
+                                 : eq != nullptr && apply_long_option(lo, eq + 1, false);
+    if (lo.kind == LK_FLAG && ok) apply_long_option(lo, "", false);
+    if (!ok) refuse_value(lo, word);
+    return ok;
+  }
+  fprintf(stderr, "Unknown long option: %s (the long options are ", word);
+  print_long_names();
+  fprintf(stderr, ")\n");
+  return false;
+}
+
+// The options with a value from KORVANE_ and the name in capitals, "-" as "_"; a
+// folder list is separated by ":".
+static bool read_long_env() {
+  for (const LongOption& lo : long_options) {
+    if (lo.kind == LK_FLAG) continue;
+    char env_name[40];
+    make_env_name(env_name, lo.name);
+    for (char* p = env_name; *p != '\0'; p++)
+      if (*p == '-') *p = '_';
+    const char* value = getenv(env_name);
+    if (value == nullptr) continue;
+    bool ok = true;
+    if (lo.code == LO_INCLUDE_DIR) {
+      for (const char* p = value; ok && *p != '\0';) {
+        size_t len = strcspn(p, ":");
+        char* dir = (char*)malloc(len + 1);
+        if (dir == nullptr) fatal("\nOut of space for file name\n");
+        memcpy(dir, p, len);
+        dir[len] = '\0';
+        if (len > 0) ok = apply_long_option(lo, dir, true);
+        p += len + (p[len] == ':');
+      }
+    } else {
+      ok = apply_long_option(lo, value, true);
+    }
+    if (!ok) {
+      char given[FINDING_TEXT_SIZE];
+      snprintf(given, sizeof given, "%s=%s", env_name, value);
+      refuse_value(lo, given);
+      return false;
+    }
+  }
+  return true;
+}
+
+static void print_long_help() {
+  printf("Usage: korvane [options] [files]\n");
+  printf("Options are words beginning with \"-\" or \"/\" (korvane '?' lists them) and these:\n");
+  for (const LongOption& lo : long_options) {
+    char form[64];
+    snprintf(form, sizeof form, "--%s%s%s", lo.name, lo.kind == LK_FLAG ? "" : "=", lo.value);
+    printf("  %-29s %s\n", form, lo.explanation);
+  }
+}
+
+void long_options_reset() {
+  stdin_name = "std_input";
+  include_dir_count = 0;
+  max_results = NO_MAX_RESULTS;
+  include_dirs_from_env = false;
+  help_asked = false;
+  version_asked = false;
+}
+
+LongOptionsOutcome read_long_options(int argc, char** argv) {
+  if (!read_long_env()) return LONG_REFUSED;
+  for (int i = 1; i < argc; i++)
+    if (strncmp(argv[i], "--", 2) == 0 && !read_long_word(argv[i])) return LONG_REFUSED;
+  if (help_asked) print_long_help();
+  if (version_asked && !help_asked) printf("KORVANE Version 2.5 January 1992\n");
+  return help_asked || version_asked ? LONG_DONE : LONG_RUN;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "base/diagnostics.h"
 #include "driver/driver.h"
 #include "base/findings.h"
@@ -29,6 +31,16 @@ static void open_project_stream(const char* project_name) {
     fprintf(stderr, "\nProject file is %s\n", project_name);
 }
 
+// A file word that cannot be opened: reported on standard error and, for --fail-on
+// and the machine-readable formats, as an input that was not read.
+static const char* refuse_file(const char* name) {
+  fflush(output_stream);
+  fprintf(stderr, "Cannot open file %s\n", name);
+  MessageId id = ends_with_nocase(name, ".prj") ? MSG_PROJECT_UNREADABLE : MSG_FILE_NOT_FOUND;
+  finding_input_failure(id, name, FINDING_NO_LINE, name);
+  return nullptr;
+}
+
 // Opens the file of one file argument on input_stream; returns the name to record,
 // or null when the argument is skipped.
 static const char* open_file_argument(const char* word) {
@@ -41,11 +53,7 @@ static const char* open_file_argument(const char* word) {
       return nullptr;
     }
     input_stream = open_for_reading(source_name);
-    if (input_stream == nullptr) {
-      fflush(output_stream);
-      fprintf(stderr, "Cannot open file %s\n", source_name);
-      return nullptr;
-    }
+    if (input_stream == nullptr) return refuse_file(source_name);
     reading_project = false;
     return source_name;
   }
@@ -54,11 +62,7 @@ static const char* open_file_argument(const char* word) {
     return project_name;
   }
   input_stream = open_for_reading(source_name);
-  if (input_stream == nullptr) {
-    fflush(output_stream);
-    fprintf(stderr, "Cannot open file %s\n", source_name);
-    return nullptr;
-  }
+  if (input_stream == nullptr) return refuse_file(source_name);
   reading_project = ends_with_nocase(source_name, ".prj");
   return source_name;
 }
@@ -90,20 +94,29 @@ static void process_standard_input() {
   if (output_pending) redirect_output(output);
   if (project) open_project_stream("korvane.prj");
   input_stream = stdin;
-  process_file("std_input");
+  process_file(stdin_name);
 }
 
-// Long options ("--" first) hold for the whole run, wherever they stand, so they are
-// read before any other word. Returns true when one of them ends the run at once.
-static bool read_long_options(int argc, char** argv) {
-  for (int i = 1; i < argc; i++)
-    if (strncmp(argv[i], "--", 2) == 0 && read_long_option(argv[i])) return true;
-  return false;
+// A word that begins with "/" is an absolute path when it names a file or folder
+// that exists (as given, or with the default extension or ".prj" added); otherwise
+// it is a classic option word.
+static bool is_absolute_file_word(const char* word) {
+  struct stat st;
+  if (word[0] != '/') return false;
+  if (stat(word, &st) == 0) return true;
+  const char* source_name = with_default_ext(word, ".for");
+  if (source_name == word) return false;
+  return stat(source_name, &st) == 0 || stat(with_new_ext(word, ".prj"), &st) == 0;
 }
 
 int main(int argc, char** argv) {
   findings_reset();
-  if (read_long_options(argc, argv)) return 0;
+  long_options_reset();
+  // Long options hold for the whole run, wherever they stand, so they are read before
+  // any other word; a bad one stops the run before any file is read.
+  LongOptionsOutcome outcome = read_long_options(argc, argv);
+  if (outcome == LONG_DONE) return 0;
+  if (outcome == LONG_REFUSED) return EXIT_USAGE;
   // In the gcc and sarif formats the findings take standard output, and the text
   // report goes to a null sink unless the output setting names a listing file.
   FILE* report_sink = open_report_sink();
@@ -119,7 +132,7 @@ int main(int argc, char** argv) {
 
   for (int i = 1; i < argc; i++) {
     if (strncmp(argv[i], "--", 2) == 0) continue;
-    if (argv[i][0] == '-' || argv[i][0] == '/')
+    if (argv[i][0] == '-' || (argv[i][0] == '/' && !is_absolute_file_word(argv[i])))
       parse_option_word(argv[i]);
     else
       process_file_argument(argv[i]);

@@ -10,11 +10,13 @@
 // the listing prints each line once, one line behind the reader.
 #include "lexer/reader.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/stat.h>
 
 #include "base/diagnostics.h"
+#include "base/findings.h"
 #include "base/streams.h"
 #include "base/options.h"
 #include "lexer/keywords.h"
@@ -332,15 +334,52 @@ void finish_reader() {
   close_open_includes();
 }
 
-void begin_include(const char* name) {
-  FILE* stream = open_for_reading(name);
+// Name of folder followed by name, in a new string kept for the run (file names live
+// as long as the findings that name them). folder_len 0 gives name itself.
+static char* joined_name(const char* folder, size_t folder_len, const char* name) {
+  bool slash = folder_len > 0 && folder[folder_len - 1] != '/';
+  char* s = static_cast<char*>(std::malloc(folder_len + slash + std::strlen(name) + 1));
+  if (s == nullptr) fatal("\nOut of space for file name\n");
+  std::memcpy(s, folder, folder_len);
+  if (slash) s[folder_len] = '/';
+  std::strcpy(s + folder_len + slash, name);
+  return s;
+}
+
+// Opens the file of an INCLUDE as compilers look for it: a name beginning with "/" as
+// it is; any other in the folder of the including file, then in the current folder,
+// then in each --include-dir folder in order. *found is the name that opened.
+static FILE* open_include(const char* name, const char** found) {
+  const char* slash = std::strrchr(current_file_name, '/');
+  bool absolute = name[0] == '/';
+  size_t own_len = !absolute && slash != nullptr ? (size_t)(slash - current_file_name + 1) : 0;
+  // Try 0 is the including file's folder, 1 the name as it is, 2 on the folders given.
+  for (int i = own_len > 0 ? 0 : 1; i < (absolute ? 2 : 2 + include_dir_count); i++) {
+    char* path = i == 0   ? joined_name(current_file_name, own_len, name)
+                 : i == 1 ? joined_name("", 0, name)
+                          : joined_name(include_dirs[i - 2], std::strlen(include_dirs[i - 2]), name);
+    FILE* stream = open_for_reading(path);
+    if (stream != nullptr) {
+      *found = path;
+      return stream;
+    }
+    std::free(path);
+  }
+  return nullptr;
+}
+
+void begin_include(const char* name, unsigned line) {
+  const char* found = name;
+  FILE* stream = open_include(name, &found);
   if (stream == nullptr) {
+    std::fflush(output_stream);
     std::fprintf(stderr, "\nerror opening include file %s\n", name);
+    finding_input_failure(MSG_INCLUDE_NOT_FOUND, current_file_name, line, name);
     return;
   }
   if (list) show_source_line(prev_line_no);
-  if (verbose || list) std::fprintf(output_stream, "\nIncluding file %s:", name);
-  if (!push_include_file(name, stream)) std::fclose(stream);
+  if (verbose || list) std::fprintf(output_stream, "\nIncluding file %s:", found);
+  if (!push_include_file(found, stream)) std::fclose(stream);
 }
 
 // True when stream is a file already being read: the file argument or an including

@@ -44,7 +44,8 @@ void init_reader();          // before each file argument
 void reset_reader();         // start reading a file (also an included one)
 void advance_char();         // move one character on (the fast path is inline, below)
 void finish_reader();        // after yyparse: missing END check, listing flush
-void begin_include(const char* name);  // after an INCLUDE statement has been read
+// After an INCLUDE statement of the given line has been read: finds the file and reads it.
+void begin_include(const char* name, unsigned line);
 bool push_include_file(const char* name, FILE* stream);
 bool pop_include_file();
 

@@ -268,7 +268,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
 
     case 23: /* include_line: tok_INCLUDE tok_string EOS */
       nonstandard_at(rhs[0]);
-      begin_include(rhs[1].value.ptr_val);
+      begin_include(rhs[1].value.ptr_val, rhs[0].line_no);
       break;
 
     // ---- statement order of the nonexecutable statements ----

@@ -7,7 +7,9 @@
 # optionally `expected.err`, `expected.rc` (default 0), `env` (VAR=value lines),
 # `stdin`, `expected.files/` (files the run must write, compared by name), and
 # `combined` (an empty marker: standard error goes into standard output, as in a log
-# that takes both streams, so that expected.out shows their order).
+# that takes both streams, so that expected.out shows their order). In `cmd`, `@WORK@`
+# stands for the absolute path of the folder the case runs in, and that path reads
+# as `@WORK@` in the outputs compared.
 set -u
 binary=$(realpath "$1")
 area=$(realpath "$2")
@@ -30,6 +32,7 @@ for case_dir in "$area"/*/; do
   set -f
   words=($(cat "$case_dir/cmd"))
   set +f
+  words=("${words[@]//@WORK@/$work}")
   envs=()
   if [ -f "$case_dir/env" ]; then
     while IFS= read -r line || [ -n "$line" ]; do
@@ -51,6 +54,8 @@ for case_dir in "$area"/*/; do
         < "$input" > "$scratch/$name.out" 2> "$scratch/$name.err")
     rc=$?
   fi
+  work_pattern=$(printf '%s' "$work" | sed 's/[.[\*^$|]/\\&/g')
+  sed -i "s|$work_pattern|@WORK@|g" "$scratch/$name.out" "$scratch/$name.err"
   ok=1
   if ! cmp -s "$case_dir/expected.out" "$scratch/$name.out"; then
     echo "--- $name: standard output differs (expected vs got)"

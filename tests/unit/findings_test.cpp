@@ -11,11 +11,13 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/diagnostics.h"
 #include "driver/driver.h"
+#include "base/options.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"
 
@@ -214,16 +216,45 @@ TEST_F(Findings, FailOnExitStatus) {
   }
 }
 
-TEST_F(Findings, LongOptionsSetTheFormatAndFailOn) {
-  EXPECT_FALSE(read_long_option("--format=sarif"));
-  EXPECT_EQ(output_format, FORMAT_SARIF);
-  EXPECT_FALSE(read_long_option("--format=xml"));  // garbled: ignored
-  EXPECT_EQ(output_format, FORMAT_SARIF);
-  EXPECT_FALSE(read_long_option("--fail-on=warning"));
-  EXPECT_EQ(fail_on, FAIL_WARNING);
-  EXPECT_FALSE(read_long_option("--fail-on"));
-  EXPECT_EQ(fail_on, FAIL_WARNING);
-  EXPECT_FALSE(read_long_option("--frobnicate"));
+// Each row: the words, the outcome, and the format and fail-on that follow. The
+// first bad word refuses the whole run, whatever came before it.
+TEST_F(Findings, LongOptionsAreStrict) {
+  struct Case {
+    std::vector<std::string> words;
+    LongOptionsOutcome want;
+    OutputFormat format;
+    FailOn fail;
+  };
+  const Case cases[] = {
+      {{"--format=sarif", "--fail-on=warning"}, LONG_RUN, FORMAT_SARIF, FAIL_WARNING},
+      {{"--format=gcc", "--format=text"}, LONG_RUN, FORMAT_TEXT, FAIL_NONE},
+      {{"-list", "a.f", "/nolist"}, LONG_RUN, FORMAT_TEXT, FAIL_NONE},
+      {{"--format=xml"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--format=sarif", "--fail-on=errors"}, LONG_REFUSED, FORMAT_SARIF, FAIL_NONE},
+      {{"--fail-on"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--format="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--formats=sarif"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--frobnicate"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--help=yes"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--max-results=-1"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--stdin-name="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+  };
+  FILE* saved_stderr = stderr;
+  for (const Case& c : cases) {
+    findings_reset();
+    long_options_reset();
+    std::vector<char*> argv{(char*)"korvane"};
+    for (const std::string& w : c.words) argv.push_back((char*)w.c_str());
+    stderr = tmpfile();  // the refusals' messages are the end-to-end cases' concern
+    LongOptionsOutcome got = read_long_options((int)argv.size(), argv.data());
+    fclose(stderr);
+    stderr = saved_stderr;
+    EXPECT_EQ(got, c.want) << c.words[0];
+    EXPECT_EQ(output_format, c.format) << c.words[0];
+    EXPECT_EQ(fail_on, c.fail) << c.words[0];
+  }
+  long_options_reset();
 }
 
 // The properties that a SARIF 2.1.0 log must have, and those of every result.

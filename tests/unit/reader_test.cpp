@@ -111,7 +111,7 @@ class ReaderTest : public ::testing::Test {
         stmt.clear();
         if (!name.empty()) {
           include_names.push_back(scratch_dir() + "/" + name);
-          begin_include(include_names.back().c_str());
+          begin_include(include_names.back().c_str(), curr_line);
         }
         continue;
       }
@@ -361,7 +361,7 @@ TEST_F(ReaderTest, FinishingInsideAnIncludeReturnsToTheFileArgument) {
   while (curr_char != EOS) advance_char();
   advance_char();
   std::string name = scratch_dir() + "/inc4.f";
-  begin_include(name.c_str());
+  begin_include(name.c_str(), curr_line);
   ASSERT_EQ(include_depth, 1);
   advance_char();  // the parse is given up here
   finish_reader();

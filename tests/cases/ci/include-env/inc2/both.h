@@ -1,0 +1,2 @@
+C     the second folder given
+      L = 6.5

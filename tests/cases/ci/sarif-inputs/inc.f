@@ -1,0 +1,5 @@
+      PROGRAM P
+      INCLUDE 'nosuch.h'
+      I = 2.5
+      PRINT *, I
+      END
