@@ -154,11 +154,14 @@ static void dim_bound(Token& result) {
   result.token_subclass &= ~EXPR_NAME;
 }
 
+// Arithmetic (double complex included), character or logical.
+static bool is_parameter_kind(int t) { return (t >= T_INTG && t <= T_CHAR) || t == T_DCPX; }
+
 static void parameter_value(const Token& e) {
   int t = value_type(e);
   if ((e.token_subclass & EXPR_CONST) == 0)
     emit_error(e.line_no, e.col_no, "constant expression expected");
-  else if (t == T_UNDF || t > T_CHAR)
+  else if (!is_parameter_kind(t))
     emit_error(e.line_no, e.col_no, "arithmetic, char, or logical expression expected");
 }
 

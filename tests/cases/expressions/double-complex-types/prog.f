@@ -5,7 +5,8 @@
       COMPLEX C
       LOGICAL L
       CHARACTER S
-      DOUBLE COMPLEX Z, Y
+      DOUBLE COMPLEX Z, Y, ZP
+      PARAMETER (ZP = (1.0D0, 2.0D0))
 C     arithmetic: every numeric operand gives double complex
       Z = Z + I
       Z = R * Z
@@ -49,4 +50,5 @@ C     constants with a double precision part are double complex
 C     an integer quotient met in double complex
       Z = Z + I/2
       Z = I/2
+      Z = Z + ZP
       END
