@@ -114,8 +114,10 @@ const SourceFile program[] = {
      "      COMMON /BLK/ A(3), B\n"
      "      REAL W(10, 4)\n"
      "      CALL SOLVE(W, 40, A)\n"
+     "      COMPLEX*16 Z, ZF\n"
      "      X = F(1.5, B) + G(2)\n"
-     "      PRINT *, X\n"
+     "      Z = ZF(Z, 2.0D0)\n"
+     "      PRINT *, X, Z\n"
      "      END\n"},
     {"solve.f",
      "      SUBROUTINE SOLVE(W, N, V)\n"
@@ -131,6 +133,12 @@ const SourceFile program[] = {
     {"g.f",
      "      LOGICAL FUNCTION G(K)\n"
      "      G = K .GT. 0\n"
+     "      END\n"},
+    {"z.f",
+     "      DOUBLE COMPLEX FUNCTION ZF(Z, D)\n"
+     "      DOUBLE COMPLEX Z\n"
+     "      DOUBLE PRECISION D\n"
+     "      ZF = Z * D\n"
      "      END\n"},
 };
 
@@ -177,6 +185,8 @@ TEST(ProjectRoundTrip, TableAndReportSurviveTheProjectFiles) {
   EXPECT_EQ(report_source, report_project);
   EXPECT_NE(report_source.find("Common block BLK"), std::string::npos) << report_source;
   EXPECT_NE(report_source.find("Subprogram F"), std::string::npos) << report_source;
+  // The double complex arguments of ZF, as class 0 and type 14.
+  EXPECT_NE(from_source.find("[0/14 "), std::string::npos) << from_source;
   fs::remove_all(dir);
 }
 
