@@ -45,11 +45,11 @@ void emit_tail(const char* text) {
 static void begin_located_finding(unsigned line, unsigned col, const char* text, const char* label) {
   FindingSeverity severity = strcmp(label, "Error") == 0 ? FSEV_ERROR : FSEV_WARNING;
   if (col == NO_COLUMN)
-    finding_begin_located(severity, current_file_name, line, 0, text);
+    finding_begin_located(severity, current_file_name, line, 0, 0, text);
   else if (col == END_OF_STMT)
-    finding_begin_located(severity, current_file_name, stmt_line, 0, text);
+    finding_begin_located(severity, current_file_name, stmt_line, 0, 0, text);
   else
-    finding_begin_located(severity, current_file_name, line, col, text);
+    finding_begin_located(severity, current_file_name, line, col, character_column(line, col), text);
 }
 
 void emit_message(unsigned line, unsigned col, const char* text, const char* label) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,8 @@ static void open_finding(MessageId id, FindingSeverity severity, bool by_text, c
   findings_flush();
   pending.open = true;
   pending.by_text = by_text;
+  pending.invocation_first = false;
+  pending.head_len = 0;
   pending.id = id;
   pending.severity = severity;
   copy_text(pending.text, text);
@@ -74,14 +77,23 @@ static void set_own_place(const char* file, unsigned line, unsigned col) {
   pending.places[0].file = file;
   pending.places[0].line = line;
   pending.places[0].col = col;
+  pending.places[0].char_col = col;
   pending.places[0].text[0] = '\0';
   pending.place_count = 1;
 }
 
 void finding_begin_located(FindingSeverity severity, const char* file, unsigned line,
-                           unsigned col, const char* text) {
+                           unsigned col, unsigned char_col, const char* text) {
   open_finding(MSG_OTHER, severity, true, text);
   set_own_place(file, line, col);
+  pending.places[0].char_col = char_col;
+}
+
+void finding_move_to_statement_end(unsigned line) {
+  if (!pending.open || pending.place_count == 0) return;
+  pending.places[0].line = line;
+  pending.places[0].col = 0;
+  pending.places[0].char_col = 0;
 }
 
 void finding_begin(MessageId id, const char* file, unsigned line, const char* format, ...) {
@@ -103,6 +115,16 @@ void finding_begin_global(MessageId id, const char* format, ...) {
   open_finding(id, message_rows[id].severity, false, text);
 }
 
+void finding_begin_comparison(MessageId id, const char* format, ...) {
+  char text[FINDING_TEXT_SIZE];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  open_finding(id, message_rows[id].severity, false, text);
+  pending.invocation_first = true;
+}
+
 void finding_add_place(const char* file, unsigned line, const char* format, ...) {
   if (!pending.open) return;
   char description[FINDING_TEXT_SIZE];
@@ -112,12 +134,15 @@ void finding_add_place(const char* file, unsigned line, const char* format, ...)
   va_end(args);
   if (pending.place_count == 0) {
     set_own_place(file, line, 0);
+    pending.head_len = strlen(pending.text);
+    copy_text(pending.places[0].text, description);
     append_text(pending.text, ": ", description);
   } else if (pending.place_count < FINDING_PLACES) {
     FindingPlace& note = pending.places[pending.place_count++];
     note.file = file;
     note.line = line;
     note.col = 0;
+    note.char_col = 0;
     copy_text(note.text, description);
   } else {
     ++pending.places_dropped;
@@ -248,7 +273,8 @@ static nlohmann::ordered_json sarif_location(const FindingPlace& p) {
   nlohmann::ordered_json physical = {{"artifactLocation", {{"uri", file_uri(p.file)}}}};
   if (p.line != FINDING_NO_LINE) {
     physical["region"] = {{"startLine", p.line}};
-    if (p.col != 0) physical["region"]["startColumn"] = p.col;
+    // SARIF counts columns in characters: a tab is one.
+    if (p.char_col != 0) physical["region"]["startColumn"] = p.char_col;
   }
   return {{"physicalLocation", physical}};
 }
@@ -304,6 +330,7 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
                                          {"rules", sarif_rules()}}}}},
                    {"invocations", nlohmann::ordered_json::array({invocation})},
                    {"results", sarif_results},
+                   {"columnKind", "unicodeCodePoints"},
                }})},
   };
   // Names and texts come from the checked files, which need not be UTF-8.
@@ -319,7 +346,7 @@ void finding_input_failure(MessageId id, const char* file, unsigned line, const 
   worst_severity = FSEV_ERROR;
   char text[FINDING_TEXT_SIZE];
   snprintf(text, sizeof text, message_rows[id].text, name);
-  FindingPlace place{file, line, 0, {}};
+  FindingPlace place{file, line, 0, 0, {}};
   if (output_format == FORMAT_GCC) {
     write_gcc_place(place);
     fprintf(findings_stream, "error: %s [%s]\n", text, message_rows[id].ident);
@@ -333,9 +360,25 @@ void finding_input_failure(MessageId id, const char* file, unsigned line, const 
 
 // ---- closing ----
 
+// A comparison of two argument lists: the other list becomes the finding's own place,
+// its description follows the head of the text, and the reference becomes the note.
+static void place_at_other_list() {
+  if (!pending.invocation_first || pending.place_count != 2) return;
+  FindingPlace& own = pending.places[0];
+  FindingPlace& other = pending.places[1];
+  size_t length = strlen(pending.text);
+  size_t own_end = pending.head_len + 2 + strlen(own.text);
+  const char* tail = own_end < length ? pending.text + own_end : "";
+  char text[3 * FINDING_TEXT_SIZE];  // room for the three parts; the field cuts it
+  snprintf(text, sizeof text, "%.*s: %s%s", (int)pending.head_len, pending.text, other.text, tail);
+  copy_text(pending.text, text);
+  std::swap(own, other);
+}
+
 void findings_flush() {
   if (!pending.open) return;
   pending.open = false;
+  place_at_other_list();
   normalize_space(pending.text);
   for (int i = 1; i < pending.place_count; i++) normalize_space(pending.places[i].text);
   if (pending.by_text) pending.id = message_id_for_text(pending.text);

@@ -30,8 +30,9 @@ constexpr int EXIT_FINDINGS = 2;             // exit status when fail-on is met
 struct FindingPlace {
   const char* file;  // null when the finding names no file
   unsigned line;     // FINDING_NO_LINE when none
-  unsigned col;      // 0 when none
-  char text[FINDING_TEXT_SIZE];  // the note's text; unused for the first place
+  unsigned col;      // 0 when none; tab stops at 9, 17, ... as in the text report
+  unsigned char_col; // the same column counted in characters (a tab is one), 0 when none
+  char text[FINDING_TEXT_SIZE];  // the note's text; for the first place, its description
 };
 
 // The finding being gathered: complete when the next one starts or output moves on.
@@ -41,6 +42,8 @@ struct Finding {
   MessageId id;
   FindingSeverity severity;
   char text[FINDING_TEXT_SIZE];
+  bool invocation_first;      // an argument-list finding: the other list is its own place
+  size_t head_len;            // length of the text before its own place's description
   int place_count;            // places kept
   int places_dropped;         // places past FINDING_PLACES, counted only
   FindingPlace places[FINDING_PLACES];
@@ -62,13 +65,20 @@ FILE* open_report_sink();
 
 // A located message: its text, completed by finding_append, decides its identifier.
 void finding_begin_located(FindingSeverity severity, const char* file, unsigned line,
-                           unsigned col, const char* text);
+                           unsigned col, unsigned char_col, const char* text);
+// A syntax error found at the end of a statement: the text report places it where the
+// reader stands (column 1 of the next line); the finding names the statement's last line.
+void finding_move_to_statement_end(unsigned line);
 // A finding of a known kind, at a place or (file null) at none.
 [[gnu::format(printf, 4, 5)]] void finding_begin(MessageId id, const char* file, unsigned line,
                                                  const char* format, ...);
 // A whole-program finding: its first place, given by finding_add_place, becomes its
 // own and adds its description to the text; later places become notes.
 [[gnu::format(printf, 2, 3)]] void finding_begin_global(MessageId id, const char* format, ...);
+// A whole-program finding that compares a reference list with another: its places
+// are given reference first, as the report prints them, and it closes placed at the
+// other list (the invocation a user edits), with the reference as its note.
+[[gnu::format(printf, 2, 3)]] void finding_begin_comparison(MessageId id, const char* format, ...);
 [[gnu::format(printf, 3, 4)]] void finding_add_place(const char* file, unsigned line,
                                                      const char* format, ...);
 // A place whose report line was printed with report_format, a format that ends with

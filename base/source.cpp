@@ -36,3 +36,15 @@ bool show_source_line(unsigned n) {
   }
   return list || (n == prev_line_no && prev_shown) || (n == next_line && line_shown);
 }
+
+unsigned character_column(unsigned n, unsigned col) {
+  const char* text = n == next_line ? line_buf : n == prev_line_no ? prev_buf : nullptr;
+  if (text == nullptr) return col;
+  unsigned display = 1, chars = 1;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  for (; *p != '\0' && display < col; p++) {
+    display = *p == '\t' ? 8 * ((display - 1) / 8 + 1) + 1 : display + 1;
+    if ((p[1] & 0xC0) != 0x80) chars++;  // the next byte begins a character
+  }
+  return chars + (col - display);  // past the end of the text, one column a character
+}

@@ -26,3 +26,6 @@ extern const char* top_file_name;      // file named on the command line
 
 // Prints line n if it is held and not yet printed; tells whether it is shown.
 bool show_source_line(unsigned n);
+// The column col of line n (tab stops at 9, 17, ...) counted in characters, a tab and
+// a UTF-8 sequence as one; col itself when the line is no longer held.
+unsigned character_column(unsigned n, unsigned col);

@@ -29,7 +29,7 @@ static unsigned line_of(const ArgList* a) { return (unsigned)(uint16_t)a->line; 
 static void check_arg_count(const char* name, const ArgList* ref, const ArgList* other) {
   if (ref->numargs == other->numargs) return;
   fprintf(output_stream, "\nSubprogram %s: varying number of arguments:", name);
-  finding_begin_global(MSG_ARG_COUNT, "Subprogram %s: varying number of arguments", name);
+  finding_begin_comparison(MSG_ARG_COUNT, "Subprogram %s: varying number of arguments", name);
   for (const ArgList* a : {ref, other}) {
     fprintf(output_stream, "\n\t%s with %d argument%s ", def_or_invoked(a), a->numargs,
             a->numargs == 1 ? "" : "s");
@@ -70,7 +70,7 @@ static void check_arg_types(const char* name, const ArgList* ref, const ArgList*
     if (arg_types_agree(r, o)) continue;
     if (!start_report(reported, "\nSubprogram %s:  argument data type mismatch", name)) return;
     fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_global(MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch at position %d",
+    finding_begin_comparison(MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch at position %d",
                          name, i + 1);
     for (const ArgList* a : {ref, other}) {
       const ArgEntry& e = a->args[i];
@@ -131,7 +131,7 @@ static void check_arrayness(const char* name, const ArgList* ref, const ArgList*
     if (kind == ARR_NONE) continue;
     if (!start_report(reported, "\nSubprogram %s:  argument arrayness mismatch", name)) return;
     fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_global(MSG_ARG_ARRAYNESS, "Subprogram %s: argument arrayness mismatch at position %d",
+    finding_begin_comparison(MSG_ARG_ARRAYNESS, "Subprogram %s: argument arrayness mismatch at position %d",
                          name, i + 1);
     switch (kind) {
       case ARR_SCALAR_FOR_ARRAY: print_at("\n\tDummy arg is array in module %s line %u file %s", ref);
@@ -159,7 +159,7 @@ static void check_arg_usage(const char* name, const ArgList* ref, const ArgList*
     if (!modified_vs_expr && !ubs_vs_unset) continue;
     if (!start_report(reported, "\nSubprogram %s:  argument usage mismatch", name)) return;
     fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_global(MSG_ARG_USAGE, "Subprogram %s: argument usage mismatch at position %d",
+    finding_begin_comparison(MSG_ARG_USAGE, "Subprogram %s: argument usage mismatch at position %d",
                          name, i + 1);
     if (modified_vs_expr)
       {

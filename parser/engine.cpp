@@ -19,6 +19,8 @@
 #include <cstdint>
 
 #include "base/diagnostics.h"
+#include "base/findings.h"
+#include "base/source.h"
 #include "lexer/reader.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
@@ -133,6 +135,8 @@ new_state:
     switch (yyerrflag) {
       case 0:  // a new error
         yyerror("syntax error");
+        // Found at the end of a statement: the reader already stands on the next line.
+        if (yychar == EOS) finding_move_to_statement_end(stmt_line);
         [[fallthrough]];
       case 1:
       case 2:  // find the nearest state that can shift the error token

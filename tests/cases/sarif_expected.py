@@ -47,6 +47,7 @@ def write(here, results, invocation):
         "runs": [{
             "tool": {"driver": {"name": "KORVANE", "version": "2.5", "rules": rules()}},
             "invocations": [invocation],
-            "results": results}]}
+            "results": results,
+            "columnKind": "unicodeCodePoints"}]}
     with open(os.path.join(here, 'expected.out'), 'w') as out:
         out.write(json.dumps(log, indent=2, ensure_ascii=False) + '\n')

@@ -11,11 +11,12 @@ from sarif_expected import loc, result, write  # noqa: E402
 results = [
     result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9)),
     result("MSG_SET_UNUSED", "Variables set but never used in module P: I", loc("prog.f", 1)),
+    # An argument-list finding is placed at the invocation, the definition its note.
     result("MSG_ARG_COUNT",
-           "Subprogram S: varying number of arguments: Defined with 3 arguments in module S",
-           loc("prog.f", 5), [(loc("prog.f", 2), "Invoked with 2 arguments in module P")]),
+           "Subprogram S: varying number of arguments: Invoked with 2 arguments in module P",
+           loc("prog.f", 2), [(loc("prog.f", 5), "Defined with 3 arguments in module S")]),
     result("MSG_ARG_TYPE",
-           "Subprogram S: argument data type mismatch at position 2: Dummy type real in module S",
-           loc("prog.f", 5), [(loc("prog.f", 2), "Actual type intg in module P")]),
+           "Subprogram S: argument data type mismatch at position 2: Actual type intg in module P",
+           loc("prog.f", 2), [(loc("prog.f", 5), "Dummy type real in module S")]),
 ]
 write(here, results, {"executionSuccessful": True})
