@@ -3,13 +3,14 @@
 #pragma once
 #include <cstdint>
 
-// The tables that grow with the checked program. The default build keeps the classic
-// sizes, which the tests and the resources printout quote. Configuring with
-// -DKORVANE_LARGE=ON defines KORVANE_LARGE_CAPACITIES for programs of thousands of
-// subprograms: symbols, token pool and parser stack 100 times larger; the hash table
-// as large as the 16-bit slot index of a Token can reach, and the name space as large
-// as that hash table can always hold (the asserts below).
-#ifdef KORVANE_LARGE_CAPACITIES
+// The tables that grow with the checked program. The default (large) set is sized for
+// real programs of thousands of subprograms: symbols, token pool and parser stack 100
+// times the classic sizes; the hash table as large as the 16-bit slot index of a Token
+// can reach, and the name space as large as that hash table can always hold (the
+// asserts below). Configuring with -DKORVANE_CAPACITIES=classic defines
+// KORVANE_CLASSIC_CAPACITIES and keeps the small classic sizes.
+#ifndef KORVANE_CLASSIC_CAPACITIES
+constexpr bool CLASSIC_CAPACITIES = false;
 constexpr int HASHSZ = 32749;        // identifier hash slots: the largest prime below 2^15
 constexpr int LOCSYMTABSZ = 20000;   // local (per-module) symbol entries
 constexpr int GLOBSYMTABSZ = 20000;  // global (whole-run) symbol entries
@@ -17,6 +18,7 @@ constexpr int STRSPACESZ = 98000;    // characters of name space, shared by both
 constexpr int TOKENSPACESZ = 20000;  // pooled tokens per module
 constexpr int YYMAXDEPTH = 15000;    // parser state and value stack depth
 #else
+constexpr bool CLASSIC_CAPACITIES = true;
 constexpr int HASHSZ = 798;          // identifier hash slots
 constexpr int LOCSYMTABSZ = 200;     // local (per-module) symbol entries
 constexpr int GLOBSYMTABSZ = 200;    // global (whole-run) symbol entries

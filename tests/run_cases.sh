@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Runs every end-to-end case of one area through the real binary and compares its
 # standard output (and, where given, standard error, exit status and written files)
-# byte for byte. Usage: run_cases.sh BINARY AREA_DIR [CASE_NAME]
+# byte for byte. Usage: run_cases.sh [--classic CLASSIC_BINARY] BINARY AREA_DIR [CASE_NAME]
 #
 # A case folder holds the input files, `cmd` (argument words), `expected.out`, and
 # optionally `expected.err`, `expected.rc` (default 0), `env` (VAR=value lines),
 # `stdin`, `expected.files/` (files the run must write, compared by name), and
 # `combined` (an empty marker: standard error goes into standard output, as in a log
-# that takes both streams, so that expected.out shows their order). In `cmd`, `@WORK@`
-# stands for the absolute path of the folder the case runs in, and that path reads
-# as `@WORK@` in the outputs compared.
+# that takes both streams, so that expected.out shows their order), and `classic`
+# (an empty marker: the case quotes the classic table capacities and runs against
+# CLASSIC_BINARY, a checker built with them). In `cmd`, `@WORK@` stands for the
+# absolute path of the folder the case runs in, and that path reads as `@WORK@` in
+# the outputs compared.
 set -u
+classic_binary=
+if [ "${1:-}" = --classic ]; then
+  classic_binary=$(realpath "$2")
+  shift 2
+fi
 binary=$(realpath "$1")
 area=$(realpath "$2")
 only=${3:-}
@@ -28,7 +35,7 @@ for case_dir in "$area"/*/; do
   work="$scratch/$name"
   mkdir -p "$work"
   (cd "$case_dir" && find . -mindepth 1 -maxdepth 1 ! -name 'expected.*' ! -name cmd ! -name env \
-      ! -name stdin ! -name combined -exec cp -r {} "$work/" \;)
+      ! -name stdin ! -name combined ! -name classic -exec cp -r {} "$work/" \;)
   set -f
   words=($(cat "$case_dir/cmd"))
   set +f
@@ -39,6 +46,15 @@ for case_dir in "$area"/*/; do
       [ -n "$line" ] && envs+=("$line")
     done < "$case_dir/env"
   fi
+  checker=$binary
+  if [ -f "$case_dir/classic" ]; then
+    if [ -z "$classic_binary" ]; then
+      echo "--- $name: needs the classic-capacity checker (--classic)"
+      failed=$((failed + 1))
+      continue
+    fi
+    checker=$classic_binary
+  fi
   input=/dev/null
   [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
   # Settings from the caller's environment must not leak into a case.
@@ -46,11 +62,11 @@ for case_dir in "$area"/*/; do
   for v in $(env | sed -n 's/^\(KORVANE_[A-Z0-9_]*\)=.*/\1/p'); do unset_args+=(-u "$v"); done
   if [ -f "$case_dir/combined" ]; then
     : > "$scratch/$name.err"
-    (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$binary" "${words[@]}" \
+    (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$checker" "${words[@]}" \
         < "$input" > "$scratch/$name.out" 2>&1)
     rc=$?
   else
-    (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$binary" "${words[@]}" \
+    (cd "$work" && env "${unset_args[@]}" "${envs[@]}" "$checker" "${words[@]}" \
         < "$input" > "$scratch/$name.out" 2> "$scratch/$name.err")
     rc=$?
   fi

@@ -454,15 +454,18 @@ TEST(ParseTables, EndOfInputInsideABadStatementAbandons) {
 }
 
 TEST(ParseTables, DeepNestingOverflowsTheStack) {
+  // Each parenthesis takes a stack level: a third more than the depth overflows it,
+  // two thirds of it do not.
+  const int over = YYMAXDEPTH * 4 / 3, under = YYMAXDEPTH * 2 / 3;
   std::string deep = "X =";
-  for (int i = 0; i < 200; ++i) deep += " (";
+  for (int i = 0; i < over; ++i) deep += " (";
   deep += " 1";
-  for (int i = 0; i < 200; ++i) deep += " )";
+  for (int i = 0; i < over; ++i) deep += " )";
   EXPECT_TRUE(parse(deep + " ;").overflow);
   std::string shallow = "X =";
-  for (int i = 0; i < 100; ++i) shallow += " (";
+  for (int i = 0; i < under; ++i) shallow += " (";
   shallow += " 1";
-  for (int i = 0; i < 100; ++i) shallow += " )";
+  for (int i = 0; i < under; ++i) shallow += " )";
   Parse p = parse(shallow + " ;");
   EXPECT_TRUE(p.accepted && p.errors.empty());
 }

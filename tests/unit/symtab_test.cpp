@@ -26,6 +26,7 @@ class SymtabTest : public ::testing::Test {
 };
 
 TEST_F(SymtabTest, HashValuesOfKnownNames) {
+  if (!CLASSIC_CAPACITIES) GTEST_SKIP() << "quotes the classic hash table size";
   struct Case {
     const char* name;
     uint32_t slot;
@@ -62,6 +63,7 @@ TEST_F(SymtabTest, SlotForNameFindsAndCreates) {
 }
 
 TEST_F(SymtabTest, CollidingNamesProbeToTheNextSlot) {
+  if (!CLASSIC_CAPACITIES) GTEST_SKIP() << "quotes the classic hash table size";
   // Find a two-letter name whose home slot is that of X.
   std::string first = "X", second;
   uint32_t home = name_hash("X") % HASHSZ;
@@ -106,21 +108,22 @@ TEST_F(SymtabTest, VariableAndCommonBlockShareOneSlot) {
 }
 
 TEST_F(SymtabTest, NameSpaceEndsMayMeet) {
-  // 1990 characters of local names and 10 of global: exactly full.
-  std::string local(1989, 'L');
+  // All but 10 characters of local names and 10 of global: exactly full.
+  constexpr uint32_t meet = STRSPACESZ - 10;
+  std::string local(meet - 1, 'L');
   store_local_name(local.c_str());
   store_global_name("GGGGGGGGG");
-  EXPECT_EQ(loc_str_top, 1990u);
-  EXPECT_EQ(glob_str_top, 1990u);
-  EXPECT_STREQ(&strspace[1990], "GGGGGGGGG");
+  EXPECT_EQ(loc_str_top, meet);
+  EXPECT_EQ(glob_str_top, meet);
+  EXPECT_STREQ(&strspace[meet], "GGGGGGGGG");
   EXPECT_EXIT(store_local_name(""), ::testing::ExitedWithCode(1), "\noops: out of stringspace\n");
   EXPECT_EXIT(store_global_name(""), ::testing::ExitedWithCode(1),
               "\noops: out of global stringspace.\n");
 }
 
 TEST_F(SymtabTest, NameSpaceOverflowFromEitherEnd) {
-  std::string big(1998, 'N');
-  store_local_name(big.c_str());  // 1999 characters
+  std::string big(STRSPACESZ - 2, 'N');
+  store_local_name(big.c_str());  // all but one character
   EXPECT_EXIT(store_global_name("A"), ::testing::ExitedWithCode(1),
               "oops: out of global stringspace");
   fresh_tables();
