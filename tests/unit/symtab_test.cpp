@@ -183,12 +183,14 @@ TEST_F(SymtabTest, ResetKeepsOnlyGlobalNames) {
 std::vector<std::string> names_at_home_of_x(size_t count) {
   std::vector<std::string> found = {"X"};
   uint32_t home = name_hash("X") % HASHSZ;
-  for (char c1 = 'A'; c1 <= 'Z' && found.size() < count; c1++)
-    for (char c2 = 'A'; c2 <= 'Z' && found.size() < count; c2++)
-      for (char c3 = 'A'; c3 <= 'Z' && found.size() < count; c3++) {
-        char name[4] = {c1, c2, c3, 0};
-        if (name_hash(name) % HASHSZ == home) found.push_back(name);
-      }
+  // Names of three letters, then four: a large table needs the longer ones.
+  for (int length = 3; length <= 4 && found.size() < count; length++)
+    for (long k = 0, total = length == 3 ? 26L * 26 * 26 : 26L * 26 * 26 * 26;
+         k < total && found.size() < count; k++) {
+      char name[5] = {};
+      for (long i = length - 1, rest = k; i >= 0; i--, rest /= 26) name[i] = char('A' + rest % 26);
+      if (name_hash(name) % HASHSZ == home) found.push_back(name);
+    }
   return found;
 }
 
