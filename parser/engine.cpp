@@ -13,6 +13,16 @@
 // one its left side is pushed into. So a rule without an action, most of them in the
 // expression precedence chain, costs no copy at all; only a rule with an action
 // builds its value in yyval and stores it back.
+//
+// Unless -yydebug is on, the engine jumps over the states that only reduce by an
+// action-free unit production (A : X, the expression precedence chain), through the
+// generator's retargeted gotos and its yyunit table. Such a state runs no action and
+// can detect no error, so what is observable stays as it was: the same actions in
+// the same order, the lookahead read at the same moment (a state that reduces
+// without it is jumped over without reading it; one that shifts reads it exactly
+// where the state would have been entered), and the same stack at every error. The
+// state jumped to is pushed at the depth where the skipped one would have been, so a
+// stack overflow comes at the same point too.
 #include "parser/engine.h"
 
 #include <array>
@@ -20,6 +30,7 @@
 
 #include "base/diagnostics.h"
 #include "base/findings.h"
+#include "base/options.h"
 #include "base/source.h"
 #include "lexer/reader.h"
 #include "parse_tables.h"
@@ -82,12 +93,47 @@ void run_action(int rule, Token* rhs) {
   *rhs = yyval;
 }
 
+// The goto on nonterminal left from state s, as the automaton has it.
+int plain_goto(int s, int left) {
+  int j = yypgo[left] + s + 1;
+  return (j < YYLAST && yychk[yyact[j]] == -left) ? yyact[j] : yyact[yypgo[left]];
+}
+
+// The goto on left from s after the unit reductions that need no lookahead.
+int retargeted_goto(int s, int left) {
+  int j = yyspgo[left] + s + 1;
+  return (j < YYSLAST && yyschk[j] == s) ? yysact[j] : yysact[yyspgo[left]];
+}
+
+// The state to push at index top + 1 in place of state, entered from state below:
+// state itself, or where the unit reductions that start there end. A state that
+// reduces without a lookahead is left at once; one with shifts reads the lookahead
+// where it would have read it on being entered (when the push would not overflow)
+// and is left when it does not shift that lookahead.
+int skip_unit_states(int state, int below, int top) {
+  for (;;) {
+    int left = yyunit[state];
+    if (left == 0) return state;
+    if (left < 0) {
+      if (yychar < 0) {
+        if (top + 1 >= YYMAXDEPTH) return state;
+        read_lookahead();
+      }
+      int n = yypact[state] + yychar;
+      if (n >= 0 && n < YYLAST && yychk[yyact[n]] == yychar) return state;
+      left = -left;
+    }
+    state = retargeted_goto(below, left);
+  }
+}
+
 }  // namespace
 
 int yyparse() {
   int state = 0;  // current state
   int n = 0;      // index into yyact, or a production number
   int top = -1;   // index of the top of both stacks; a local, so calls do not reload it
+  const bool skip = yydebug == 0;  // jump over the unit reductions
   yychar = -1;
   yyerrflag = 0;
   value_stack[0] = yyval;  // the start state's value
@@ -117,6 +163,7 @@ new_state:
       value_stack[top + 1] = yylval;
       state = yyact[n];
       if (yyerrflag > 0) --yyerrflag;
+      if (skip && yyunit[state] != 0) state = skip_unit_states(state, state_stack[top], top);
       goto push;
     }
   }
@@ -166,9 +213,12 @@ new_state:
     int shape = yyr2[n];  // length times two, plus one when the rule has an action
     top -= shape >> 1;
     int left = yyr1[n];
-    int j = yypgo[left] + state_stack[top] + 1;
-    state = (j < YYLAST && yychk[yyact[j]] == -left) ? yyact[j] : yyact[yypgo[left]];
+    int below = state_stack[top];
+    state = skip ? retargeted_goto(below, left) : plain_goto(below, left);
     if (shape & 1) run_action(n, &value_stack[top + 1]);  // rhs[k-1] is symbol k
+    // After the action, which may switch the tokenizer's modes before a lookahead is
+    // read in the state entered.
+    if (skip && yyunit[state] < 0) state = skip_unit_states(state, below, top);
   }
   goto push;
 }

@@ -16,6 +16,18 @@
 //           goto, yyact[yypgo[N] + s + 1] the goto from state s when its yychk is -N
 //   yyr1    per production, its left-side nonterminal
 //   yyr2    per production, 2 * right-side length, plus 1 when it has an action
+// Derived from those, for the engine to jump over action-free unit reductions (a
+// production A : X of one symbol and no action, mostly the expression precedence
+// chain), and checked against them here:
+//   yyunit  per state whose default reduction is such a production and who has no
+//           exception group: A when the state has no shifts (it reduces without a
+//           lookahead, whatever comes), -A when it has (it reduces for every
+//           lookahead it does not shift); 0 for every other state
+//   yysact, yyschk, yyspgo  the retargeted gotos, packed like the gotos: the state
+//           that a goto on N from state s ends in once the states with yyunit above
+//           0 that follow have reduced, yysact[yyspgo[N] + s + 1] when
+//           yyschk[yyspgo[N] + s + 1] is s, else the default yysact[yyspgo[N]];
+//           YYSLAST is their length
 // A shift slot yyact[base + t] can only be mistaken for another state's shift when
 // two states share a base, and goto slots hold states entered by nonterminals, which
 // never match a terminal; so packing only needs free slots and distinct shift bases
@@ -679,6 +691,120 @@ void encode_tables() {
   }
 }
 
+// ---- the unit-reduction skips, derived from the encoded tables ----
+
+std::vector<int> yyunit, yysact, yyschk, yyspgo;
+
+// The left side of the action-free unit production state s reduces by as its only
+// default (no exception group), or 0; the value of yyunit without its sign.
+int unit_left(int s) {
+  int r = yydef[s];
+  if (r <= 0 || yyr2[r] != 2) return 0;  // one symbol, no action
+  return yyr1[r];
+}
+
+// The goto of the LALR(1) automaton, or -1.
+int automaton_goto(int s, int left) {
+  auto it = states[s].go.find(NTBASE + left);
+  return it == states[s].go.end() ? -1 : it->second;
+}
+
+// Where a goto on left from s ends after the reductions that need no lookahead.
+int retargeted_goto(int s, int left) {
+  int t = automaton_goto(s, left);
+  for (size_t steps = 0; t >= 0 && yyunit[t] > 0; ++steps) {
+    if (steps > nonterminals.size()) {
+      std::fprintf(stderr, "lalr_gen: the unit productions from state %d on %s form a cycle\n", s,
+                   nonterminals[left].c_str());
+      ++error_count;
+      return t;
+    }
+    t = automaton_goto(s, yyunit[t]);
+  }
+  if (t < 0) {
+    std::fprintf(stderr, "lalr_gen: state %d has no goto on %s after a unit reduction\n", s,
+                 nonterminals[left].c_str());
+    ++error_count;
+  }
+  return t;
+}
+
+// Packs the retargeted gotos, one row per nonterminal with a base of its own; a slot
+// holds its state in yyschk, the default slot and the free ones -1.
+void pack_retargeted_gotos() {
+  yyspgo.assign(nonterminals.size(), 0);
+  std::vector<bool> used, base_taken;
+  for (size_t n = 1; n < nonterminals.size(); ++n) {
+    std::vector<std::pair<int, int>> gotos;  // (state, retargeted goto)
+    std::map<int, int> count;
+    for (size_t s = 0; s < states.size(); ++s)
+      if (automaton_goto(static_cast<int>(s), static_cast<int>(n)) >= 0) {
+        int t = retargeted_goto(static_cast<int>(s), static_cast<int>(n));
+        gotos.push_back({static_cast<int>(s), t});
+        ++count[t];
+      }
+    if (gotos.empty()) continue;
+    int def = 0, best = 0;
+    for (auto [target, c] : count)
+      if (c > best) { def = target; best = c; }
+    std::vector<std::pair<int, int>> entries = {{0, def}};
+    for (auto [s, t] : gotos)
+      if (t != def) entries.push_back({s + 1, t});
+    int base = 0;
+    for (;; ++base) {
+      if (base < static_cast<int>(base_taken.size()) && base_taken[base]) continue;
+      bool free = true;
+      for (auto [offset, value] : entries)
+        if (base + offset < static_cast<int>(used.size()) && used[base + offset]) free = false;
+      if (free) break;
+    }
+    for (auto [offset, value] : entries) {
+      size_t at = static_cast<size_t>(base + offset);
+      if (at >= used.size()) { used.resize(at + 1, false); yysact.resize(at + 1, 0); yyschk.resize(at + 1, -1); }
+      used[at] = true;
+      yysact[at] = value;
+      yyschk[at] = offset == 0 ? -1 : offset - 1;
+    }
+    if (base >= static_cast<int>(base_taken.size())) base_taken.resize(base + 1, false);
+    base_taken[base] = true;
+    yyspgo[n] = base;
+  }
+}
+
+// Reads every goto back from the packed tables, as the engine does: the plain ones
+// must give the automaton's goto, the retargeted ones the end of the unit chain.
+bool check_unit_skips() {
+  bool ok = true;
+  int last = static_cast<int>(yysact.size());
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t n = 1; n < nonterminals.size(); ++n) {
+      int want = automaton_goto(static_cast<int>(s), static_cast<int>(n));
+      if (want < 0) continue;
+      int j = yypgo[n] + static_cast<int>(s) + 1;
+      int plain = j < static_cast<int>(packed.act.size()) && yychk[packed.act[j]] == -static_cast<int>(n)
+                      ? packed.act[j] : packed.act[yypgo[n]];
+      int k = yyspgo[n] + static_cast<int>(s) + 1;
+      int skip = k < last && yyschk[k] == static_cast<int>(s) ? yysact[k] : yysact[yyspgo[n]];
+      int chain = want;
+      while (yyunit[chain] > 0) chain = automaton_goto(static_cast<int>(s), yyunit[chain]);
+      if (plain != want || skip != chain) {
+        std::fprintf(stderr, "lalr_gen: state %zu, goto on %s: packed %d, retargeted %d; want %d, %d\n",
+                     s, nonterminals[n].c_str(), plain, skip, want, chain);
+        ok = false;
+      }
+    }
+  return ok;
+}
+
+void derive_unit_skips() {
+  yyunit.assign(states.size(), 0);
+  for (size_t s = 0; s < states.size(); ++s) {
+    int left = unit_left(static_cast<int>(s));
+    yyunit[s] = yypact[s] == YYFLAG ? left : -left;
+  }
+  pack_retargeted_gotos();
+}
+
 bool check_fits(const char* table, const std::vector<int>& values) {
   for (int v : values)
     if (v < -32768 || v > 32767) {
@@ -692,13 +818,18 @@ bool check_widths() {
   bool ok = check_fits("yyact", packed.act) & check_fits("yypact", yypact) &
             check_fits("yychk", yychk) & check_fits("yydef", yydef) &
             check_fits("yyexca", yyexca) & check_fits("yypgo", yypgo) &
-            check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2);
+            check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2) & check_fits("yyunit", yyunit) &
+            check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo);
   if (static_cast<int>(states.size()) > MAX_STATES) {
     std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
     ok = false;
   }
   if (static_cast<int>(packed.act.size()) > TABLE_LIMIT) {
     std::fprintf(stderr, "lalr_gen: yyact needs %zu entries, more than %d\n", packed.act.size(), TABLE_LIMIT);
+    ok = false;
+  }
+  if (static_cast<int>(yysact.size()) > TABLE_LIMIT) {
+    std::fprintf(stderr, "lalr_gen: yysact needs %zu entries, more than %d\n", yysact.size(), TABLE_LIMIT);
     ok = false;
   }
   return ok;
@@ -752,6 +883,7 @@ std::string header_text() {
   constant("YYNNONTERM", nonterminals.size(), "nonterminals, $accept (0) included");
   constant("YYNEXCA", yyexca.size(), "length of the exception list");
   constant("YYNTERMINALS", terminals.size(), "terminals, end of input included");
+  constant("YYSLAST", yysact.size(), "length of yysact and yyschk");
   h += "constexpr int YYFLAG = -1000;  // yypact value of a state without shifts\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
   for (size_t n = 1; n < nonterminals.size(); ++n)
@@ -759,7 +891,8 @@ std::string header_text() {
   h += "};\n\n";
   h += "struct GrammarTerminal {\n  const char* name;  // as written in the grammar\n  int16_t code;\n};\n\n";
   for (const char* t : {"yyact[YYLAST]", "yypact[YYNSTATES]", "yychk[YYNSTATES]", "yydef[YYNSTATES]",
-                        "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]"})
+                        "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]",
+                        "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]"})
     h += "extern const int16_t " + std::string(t) + ";\n";
   h += "extern const char* const yyrule_text[YYNPROD];     // \"assignment_stmt: lvalue = ...\"\n";
   h += "extern const char* const yynonterm_name[YYNNONTERM];\n";
@@ -778,6 +911,10 @@ std::string source_text() {
   append_array(c, "yypgo", yypgo);
   append_array(c, "yyr1", yyr1);
   append_array(c, "yyr2", yyr2);
+  append_array(c, "yyunit", yyunit);
+  append_array(c, "yysact", yysact);
+  append_array(c, "yyschk", yyschk);
+  append_array(c, "yyspgo", yyspgo);
   c += "const char* const yyrule_text[YYNPROD] = {\n";
   for (size_t p = 0; p < prods.size(); ++p)
     c += "  /* " + std::to_string(p) + " */ " + c_string(rule_text(static_cast<int>(p))) + ",\n";
@@ -824,7 +961,9 @@ std::string state_report(size_t s) {
       r += "\t" + name + "  reduce " + std::to_string(row[t].value) + "\n";
   }
   r += default_reduction[s] ? "\t.  reduce " + std::to_string(default_reduction[s]) : std::string("\t.  error");
-  r += yypact[s] == YYFLAG && yydef[s] > 0 ? "    (no lookahead read)\n\n" : "\n\n";
+  r += yypact[s] == YYFLAG && yydef[s] > 0 ? "    (no lookahead read)" : "";
+  if (yyunit[s] != 0) r += yyunit[s] > 0 ? "    (skipped: unit)" : "    (skipped when not shifting: unit)";
+  r += "\n\n";
   for (auto [sym, target] : st.go)
     if (is_nonterminal(sym)) r += "\t" + symbol_name(sym) + "  goto " + std::to_string(target) + "\n";
   return r + "\n";
@@ -850,6 +989,7 @@ std::string report_text() {
   used(items, MAX_STATES * 50, "kernel items");
   used(packed.act.size(), TABLE_LIMIT, "packed action and goto entries (YYLAST)");
   used(yyexca.size(), TABLE_LIMIT, "exception list entries");
+  used(yysact.size(), TABLE_LIMIT, "retargeted goto entries (YYSLAST)");
   r += std::to_string(resolved) + " shift/reduce conflicts, resolved as the grammar declares\n";
   return r;
 }
@@ -896,7 +1036,8 @@ int main(int argc, char** argv) {
   build_actions();
   if (error_count) return 1;
   encode_tables();
-  if (!check_widths()) return 1;
+  derive_unit_skips();
+  if (error_count || !check_unit_skips() || !check_widths()) return 1;
   std::string dir = argv[2];
   bool ok = write_if_changed(dir + "/parse_tables.h", header_text()) &&
             write_if_changed(dir + "/parse_tables.cpp", source_text()) &&

@@ -126,7 +126,16 @@ std::string reduce_text(int p, const std::vector<std::string>& rhs) {
   return s;
 }
 
-Parse parse(const std::string& sentence) {
+int retargeted_goto(int s, int left) {
+  int j = yyspgo[left] + s + 1;
+  return j < YYSLAST && yyschk[j] == s ? yysact[j] : yysact[yyspgo[left]];
+}
+
+// With skipping, the parse jumps over the states that only reduce by an action-free
+// unit production, as the engine does: those that need no lookahead at once, those
+// with shifts when the lookahead (read where the state would have read it) does not
+// shift there.
+Parse parse(const std::string& sentence, bool skipping = false) {
   std::vector<Tok> input = tokens(sentence);
   Parse out;
   std::vector<int> states;
@@ -135,6 +144,21 @@ Parse parse(const std::string& sentence) {
   int lookahead = -1, state = 0, errflag = 0;
   std::string value;
   auto read = [&]() { lookahead = next < input.size() ? input[next].code : 0; ++next; };
+  auto skip_units = [&](int below) {
+    for (;;) {
+      int left = yyunit[state];
+      if (left == 0) return;
+      if (left < 0) {
+        if (lookahead < 0) {
+          if (states.size() >= static_cast<size_t>(YYMAXDEPTH)) return;
+          read();
+        }
+        if (shift_target(state, lookahead) >= 0) return;
+        left = -left;
+      }
+      state = retargeted_goto(below, left);
+    }
+  };
   for (;;) {
     if (states.size() >= static_cast<size_t>(YYMAXDEPTH)) { out.overflow = true; return out; }
     states.push_back(state);
@@ -148,6 +172,7 @@ Parse parse(const std::string& sentence) {
           lookahead = -1;
           state = t;
           if (errflag > 0) --errflag;
+          if (skipping) skip_units(states.back());
           break;
         }
       }
@@ -184,7 +209,12 @@ Parse parse(const std::string& sentence) {
       out.reads.push_back(static_cast<int>(next));
       if (d == 15) errflag = 0;  // the statement actions reset the counter here
       value = reduce_text(d, rhs);
-      state = goto_target(states.back(), yyr1[d]);
+      if (skipping) {
+        state = retargeted_goto(states.back(), yyr1[d]);
+        skip_units(states.back());
+      } else {
+        state = goto_target(states.back(), yyr1[d]);
+      }
       break;
     }
   }
@@ -468,6 +498,60 @@ TEST(ParseTables, DeepNestingOverflowsTheStack) {
   for (int i = 0; i < under; ++i) shallow += " )";
   Parse p = parse(shallow + " ;");
   EXPECT_TRUE(p.accepted && p.errors.empty());
+}
+
+// The reductions that run an action, each with the number of tokens read before it.
+std::vector<std::pair<int, int>> action_reductions(const Parse& p) {
+  std::vector<std::pair<int, int>> out;
+  for (size_t i = 0; i < p.reduced.size(); ++i)
+    if (yyr2[p.reduced[i]] & 1) out.push_back({p.reduced[i], p.reads[i]});
+  return out;
+}
+
+TEST(ParseTables, UnitStatesAreThoseOfActionFreeUnitDefaults) {
+  int skipped = 0;
+  for (int s = 0; s < YYNSTATES; ++s) {
+    int d = yydef[s];
+    bool unit = d > 0 && yyr2[d] == 2;
+    int want = !unit ? 0 : simple_state(s) ? yyr1[d] : -yyr1[d];
+    EXPECT_EQ(yyunit[s], want) << "state " << s;
+    skipped += want != 0;
+  }
+  EXPECT_GT(skipped, 20);
+}
+
+TEST(ParseTables, SkippingUnitReductionsChangesNothingObservable) {
+  std::vector<std::string> sentences = {
+      "", ";", "@PROGRAM P ;", "X = A .LT. B .LT. C ;", "X = A .LT. B .AND. B .LT. C ;",
+      "L = .NOT. .NOT. M ;", "X = A + - B ;", "X = A ** - B ;", "@REWIND ( 10 ) + 1 ;",
+      "@READ ( 5 , * ) X ;", "@DATA ( A ( I ) , B ( I ) , I = 1 , 2 ) / 4 * 0. / ;",
+      "@IF ( X ) @IF ( Y ) @GOTO 10 ;", "@IF ( X ) @IF ( Y ) 10 , 20 , 30 ;",
+      "@IF ( X ) @THEN ; @ELSE @IF ( Y ) @THEN ; @END @IF ;", "%10 ;", "%10 @END ;", "? ;",
+      "@GOTO ( 10 , 20 ) , I ;", "@DO 10 , I = 1 , N ;", "@CHARACTER * 8 , A , B * 4 ;",
+      "@COMMON / B / X Y , Z ;", "@FORMAT ( 1 X , F10.2 , 'A' / ) ;", "@CALL S ( * 10 , X ) ;",
+      "@STOP 'DONE' ;", "@RETURN 1 ;", "X = - A ** 2 ;", "X = A // B ** C ;",
+      "L = .NOT. A .AND. B .OR. C .EQV. D ;", "X = A ( I , J ) + F ( X ( 1 : 2 ) ) * 3 ;",
+      "X = = 1 ; Y = 2 ; Z = ) ; @END ;", "? ? ? ; ! ;", "X = = 1", "X = A +",
+      "@SUBROUTINE S ( A , B ) ; @REAL A ( 10 ) ; @WRITE ( 6 , 10 ) A ( 1 ) , B ; @END ;"};
+  for (int depth : {100, 148, 149, 150, 200}) {
+    std::string deep = "X =";
+    for (int i = 0; i < depth; ++i) deep += " (";
+    deep += " 1";
+    for (int i = 0; i < depth; ++i) deep += " )";
+    sentences.push_back(deep + " ;");
+  }
+  for (const std::string& sentence : sentences) {
+    Parse plain = parse(sentence), skipping = parse(sentence, true);
+    EXPECT_EQ(skipping.accepted, plain.accepted) << sentence;
+    EXPECT_EQ(skipping.overflow, plain.overflow) << sentence;
+    EXPECT_EQ(skipping.errors, plain.errors) << sentence;
+    EXPECT_EQ(skipping.tree, plain.tree) << sentence;
+    EXPECT_EQ(action_reductions(skipping), action_reductions(plain)) << sentence;
+    EXPECT_LE(skipping.reduced.size(), plain.reduced.size()) << sentence;
+  }
+  // The expression chain is where most of them are.
+  Parse chain = parse("X = A ;", true);
+  EXPECT_LT(chain.reduced.size() + 8, parse("X = A ;").reduced.size());
 }
 
 }  // namespace
