@@ -3,6 +3,8 @@
 // names is gathered from the local table in index order and then sorted by name.
 #include "checks/module_reports.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -26,14 +28,36 @@ static void add_symbol(SymbolList& list, LocalEntry* entry) {
 
 // ---- name lists ----------------------------------------------------------------
 
-void sort_by_name(SymbolList& list) {
-  for (int i = 1; i < list.count; ++i) {
-    LocalEntry* item = list.sym[i];
-    int j = i;
-    for (; j > 0 && std::strcmp(list.sym[j - 1]->name, item->name) > 0; --j)
-      list.sym[j] = list.sym[j - 1];
-    list.sym[j] = item;
+// Names sort by their first eight characters packed into one number, and only names
+// that agree there are compared further; the position in the list breaks ties, so the
+// order is that of a stable sort by name.
+struct NameKey {
+  uint64_t prefix;    // the first eight characters, the first in the top byte, NUL-padded
+  int position;       // index in the list before sorting
+  LocalEntry* entry;
+};
+
+static uint64_t name_prefix(const char* name) {
+  uint64_t prefix = 0;
+  int i = 0;
+  for (; i < 8 && name[i] != '\0'; ++i) prefix = prefix << 8 | static_cast<unsigned char>(name[i]);
+  return prefix << (8 * (8 - i));
+}
+
+static bool key_before(const NameKey& a, const NameKey& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix;
+  if ((a.prefix & 0xFF) != 0) {  // both names go on past eight characters
+    int c = std::strcmp(a.entry->name + 8, b.entry->name + 8);
+    if (c != 0) return c < 0;
   }
+  return a.position < b.position;
+}
+
+void sort_by_name(SymbolList& list) {
+  static NameKey keys[LOCSYMTABSZ];
+  for (int i = 0; i < list.count; ++i) keys[i] = {name_prefix(list.sym[i]->name), i, list.sym[i]};
+  std::sort(keys, keys + list.count, key_before);
+  for (int i = 0; i < list.count; ++i) list.sym[i] = keys[i].entry;
 }
 
 // Keeps the running width of a wrapped list line: writes the line break when the

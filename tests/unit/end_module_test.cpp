@@ -1,8 +1,10 @@
 // End of module, module reports and dumps, driven on hand-made local tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,28 @@ TEST_F(EndModule, CommonStatementsJoinInSourceOrder) {
   Capture out;
   dump_common_list(c);
   EXPECT_EQ(out.text(), "\n\treal:0D(1), intg:0D(1), dble:1D(5), ");
+}
+
+TEST_F(EndModule, NamesSortLikeAStableSortByName) {
+  // Names that agree in eight characters and more, names shorter than eight, a
+  // prefix of another, and one name twice (a variable and a common block).
+  const char* texts[] = {"ZETA",      "ABCDEFGHIJ", "ABCDEFGH",  "ABCDEFGHIA", "A",
+                         "ABCDEFGHI", "B1",         "ABCDEFGHJ", "AB",         "ABCDEFG",
+                         "ZETA",      "ABCDEFGHIJK", "Y"};
+  SymbolList names{};
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    int cls = i == 10 ? C_COMMON : C_VAR;
+    names.sym[names.count++] = add_local_entry(slot(texts[i]), T_UNDF, cls);
+  }
+  std::vector<LocalEntry*> want(names.sym, names.sym + names.count);
+  std::stable_sort(want.begin(), want.end(), [](const LocalEntry* a, const LocalEntry* b) {
+    return std::strcmp(a->name, b->name) < 0;
+  });
+  sort_by_name(names);
+  std::vector<LocalEntry*> got(names.sym, names.sym + names.count);
+  EXPECT_EQ(got, want);
+  EXPECT_STREQ(got.front()->name, "A");
+  EXPECT_EQ(got[got.size() - 2]->class_, C_VAR) << "the first ZETA stays first";
 }
 
 TEST_F(EndModule, NameListWrapsAtSeventyEight) {
