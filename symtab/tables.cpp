@@ -57,6 +57,10 @@ static int16_t local_entry_slot[LOCSYMTABSZ];
 // six-character setting of the hash that placed them.
 static int64_t settled_globals = -1;
 static bool settled_sixchar = false;
+// The slots that settled globals named, so that a rebuild clears those and the named
+// ones rather than the whole table (a large table costs a megabyte of stores).
+static int16_t settled_slots[HASHSZ];
+static int settled_slot_count = 0;
 
 static void note_named_slot(int slot) {
   if (named_slot_count < HASHSZ) named_slots[named_slot_count] = static_cast<int16_t>(slot);
@@ -261,7 +265,10 @@ static void settle_globals(uint32_t first) {
   for (uint32_t i = first; i < glob_symtab_top; i++) {
     GlobalEntry* entry = &glob_symtab[i];
     int slot = probe_slot(entry->name);
-    if (hashtab[slot].name == nullptr) hashtab[slot].name = entry->name;
+    if (hashtab[slot].name == nullptr) {
+      hashtab[slot].name = entry->name;
+      settled_slots[settled_slot_count++] = static_cast<int16_t>(slot);
+    }
     if (entry->class_ == C_COMMON)
       hashtab[slot].Cglob = entry;
     else
@@ -274,8 +281,13 @@ static void settle_globals(uint32_t first) {
 void reset_local_tables() {
   bool rebuild = settled_globals < 0 || settled_globals > glob_symtab_top ||
                  settled_sixchar != (sixchar != 0) || named_slot_count > HASHSZ;
-  if (rebuild) {
+  if (rebuild && named_slot_count > HASHSZ) {
     for (HashSlot& slot : hashtab) slot = HashSlot{};
+    settled_slot_count = 0;
+  } else if (rebuild) {
+    for (int i = 0; i < named_slot_count; i++) hashtab[named_slots[i]] = HashSlot{};
+    for (int i = 0; i < settled_slot_count; i++) hashtab[settled_slots[i]] = HashSlot{};
+    settled_slot_count = 0;
   } else {
     for (uint32_t i = 0; i < loc_symtab_top; i++) {
       HashSlot& slot = hashtab[local_entry_slot[i]];

@@ -259,6 +259,10 @@ TEST_F(SymtabTest, ResetPlacesGlobalsAsIfEnteredAlone) {
   sixchar = 0;
   reset_local_tables();
   expect_globals_alone("after it changed back");
+  // A new run empties the table, the slots of the settled globals included.
+  add_local_entry(slot_for_name("LOCALW"), T_UNDF, C_VAR);
+  fresh_tables();
+  expect_globals_alone("after a new run began");
 }
 
 TEST_F(SymtabTest, DefaultImplicitTypes) {
