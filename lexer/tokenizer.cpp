@@ -4,9 +4,11 @@
 #include "lexer/tokenizer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/diagnostics.h"
 #include "base/streams.h"
@@ -31,26 +33,48 @@ constexpr int DOTTED_KEEP = 7;                   // letters kept of a dotted wor
 constexpr int STRING_BUF = MAX_STRING_LEN + 2;   // a string, its terminator and a spare
 
 // ---- character classes ----
-// White space for every test of the tokenizer: blank, tab, CR, LF, VT, FF.
-static bool is_white(int c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+// One byte of class bits per character value, so that each test is one load. The
+// reader's marks (EOS 127, end of input -1, read as byte 255) have no class, nor has
+// any byte of 128 and more.
+enum : uint8_t {
+  CC_WHITE = 1,   // blank, tab, CR, LF, VT, FF
+  CC_DIGIT = 2,   // 0-9
+  CC_LETTER = 4,  // A-Z, a-z
+  CC_WORD = 8,    // letters, digits and "_": the characters of a word
+  CC_LEGAL = 16,  // the characters a token may start with (white space, EOS aside)
+};
+
+struct CharTables {
+  uint8_t cls[256];
+  char upper[256];  // the character in upper case
+};
+
+static constexpr CharTables make_char_tables() {
+  CharTables t{};
+  for (int c = 0; c < 256; c++) {
+    uint8_t k = 0;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') k |= CC_WHITE;
+    if (c >= '0' && c <= '9') k |= CC_DIGIT | CC_WORD | CC_LEGAL;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) k |= CC_LETTER | CC_WORD | CC_LEGAL;
+    if (c == '_') k |= CC_WORD;
+    for (char p : std::initializer_list<char>{' ', '$', '\'', '(', ')', '*', '+', ',', '-', '.', '/', ':', '=', '_'})
+      if (c == p) k |= CC_LEGAL;
+    t.cls[c] = k;
+    t.upper[c] = static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+  }
+  return t;
 }
-static bool is_digit(int c) { return c >= '0' && c <= '9'; }
-static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+static constexpr CharTables char_tables = make_char_tables();
+
+static bool has_class(int c, uint8_t k) { return (char_tables.cls[c & 0xFF] & k) != 0; }
+static bool is_white(int c) { return has_class(c, CC_WHITE); }
+static bool is_digit(int c) { return has_class(c, CC_DIGIT); }
+static bool is_letter(int c) { return has_class(c, CC_LETTER); }
 static int to_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
 // legal_chars: the characters a token may start with (white space, EOS and end of
 // input aside). Everything else, bytes of 128 and more included, is illegal.
-static bool is_legal_char(int c) {
-  if (is_digit(c) || is_letter(c)) return true;
-  switch (c) {
-    case ' ': case '$': case '\'': case '(': case ')': case '*': case '+': case ',':
-    case '-': case '.': case '/': case ':': case '=': case '_':
-      return true;
-    default:
-      return false;
-  }
-}
+static bool is_legal_char(int c) { return has_class(c, CC_LEGAL); }
 
 static void skip_white() {
   while (is_white(curr_char)) advance_char();
@@ -305,38 +329,61 @@ static void scan_number_into(Token& t) {
 }
 
 // word: letters, digits and "_", at most 31 kept; an edit descriptor such as F10.2
-// inside FORMAT; otherwise a keyword or an identifier. The word is hashed as it is
-// scanned, with the hash of plain_hash and name_hash: each character is xored into
-// its byte of a 32-bit word, first character in the top byte.
+// inside FORMAT; otherwise a keyword or an identifier. The kept word, in upper case
+// and padded with zeros to a multiple of four, is hashed as plain_hash and name_hash
+// hash it: its groups of four characters, each read first character in the top
+// byte, xored together.
 struct WordScan {
-  char text[WORD_BUF];
+  char text[WORD_BUF + 3] = {};  // the word, zero-padded for the hash
   int n = 0;
-  uint32_t hash = 0;      // of the whole word kept
-  uint32_t hash_six = 0;  // of its first six characters
 };
 
-static bool is_word_char(int c) { return is_letter(c) || is_digit(c) || c == '_'; }
+static bool is_word_char(int c) { return has_class(c, CC_WORD); }
 
-static void add_word_char(WordScan& w, int ch) {
-  if (w.n >= MAXIDSIZE) return;
-  char c = static_cast<char>(to_upper(ch));
-  w.hash ^= static_cast<uint32_t>(static_cast<unsigned char>(c)) << (24 - 8 * (w.n & 3));
-  w.text[w.n++] = c;
-  if (w.n == 6) w.hash_six = w.hash;
+// Appends count characters of text (word characters) to the kept word.
+static void add_word_chars(WordScan& w, const char* text, int count) {
+  int room = MAXIDSIZE - w.n;
+  if (count > room) count = room;
+  for (int k = 0; k < count; k++)
+    w.text[w.n + k] = char_tables.upper[static_cast<unsigned char>(text[k])];
+  w.n += count;
+}
+
+static uint32_t word_group(const char* text) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(text[0])) << 24 |
+         static_cast<uint32_t>(static_cast<unsigned char>(text[1])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(text[2])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(text[3]));
+}
+
+// The hash of the first n characters of the kept word (the rest of it is zero).
+static uint32_t word_hash(const WordScan& w, int n) {
+  uint32_t h = 0;
+  for (int i = 0; i < n; i += 4) h ^= word_group(&w.text[i]);
+  return h;
+}
+
+// The hash of the first six characters, as name_hash takes them under -sixchar.
+static uint32_t six_char_hash(const WordScan& w) {
+  return word_group(&w.text[0]) ^ (word_group(&w.text[4]) & 0xFFFF0000u);
 }
 
 static void scan_word() {
   WordScan w;
   while (is_word_char(curr_char)) {
-    add_word_char(w, curr_char);
+    char c = static_cast<char>(curr_char);
+    add_word_chars(w, &c, 1);
     // The rest of the word that lies in the line's fast zone is read straight from
     // line_buf and moved over at once.
     if (is_word_char(peek_char)) {
       int run = fast_run();
+      const char* rest = &line_buf[peek_index];
       int k = 0;
-      for (; k < run && is_word_char(line_buf[peek_index + k]); k++)
-        add_word_char(w, line_buf[peek_index + k]);
-      if (k > 0) advance_fast(k);
+      while (k < run && is_word_char(rest[k])) k++;
+      if (k > 0) {
+        add_word_chars(w, rest, k);
+        advance_fast(k);
+      }
     }
     advance_char();
   }
@@ -351,7 +398,8 @@ static void scan_word() {
     return;
   }
   w.text[w.n] = '\0';
-  int code = keyword_lookup_hashed(w.text, w.hash);
+  uint32_t hash = word_hash(w, w.n);
+  int code = keyword_lookup_hashed(w.text, hash);
   if (code != 0) {
     tok.token_class = static_cast<int16_t>(code);
     if (tokens) fprintf(output_stream, "\nKeyword:\t\ttok_%s", w.text);
@@ -359,7 +407,7 @@ static void scan_word() {
   }
   tok.token_class = tok_identifier;
   tok.value.int_val =
-      static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && w.n > 6 ? w.hash_six : w.hash));
+      static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && w.n > 6 ? six_char_hash(w) : hash));
   if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", w.text);
 }
 
