@@ -11,7 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/baseline.h"
 #include "base/diagnostics.h"
+#include "base/rules.h"
+#include "base/streams.h"
+#include "base/suppressions.h"
 
 // ---- settings and state of the run ----
 OutputFormat output_format = FORMAT_TEXT;  // --format
@@ -33,6 +37,9 @@ void findings_reset() {
   sarif_results = nlohmann::ordered_json::array();
   sarif_notifications = nlohmann::ordered_json::array();
   input_failed = false;
+  rules_reset();
+  suppressions_reset();
+  baseline_reset();
 }
 
 FILE* open_report_sink() {
@@ -279,7 +286,13 @@ static nlohmann::ordered_json sarif_location(const FindingPlace& p) {
   return {{"physicalLocation", physical}};
 }
 
-static void keep_sarif_result(const Finding& f) {
+// How the baseline and the suppression comments saw a finding.
+struct FindingFate {
+  const Suppression* suppression;  // the comment that covers it, or null
+  bool in_baseline;                // the baseline held it
+};
+
+static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
   nlohmann::ordered_json result = {
       {"ruleId", message_rows[f.id].ident},
       {"ruleIndex", (int)f.id},
@@ -297,6 +310,12 @@ static void keep_sarif_result(const Finding& f) {
     related.push_back(place);
   }
   if (!related.empty()) result["relatedLocations"] = related;
+  if (fate.suppression != nullptr) {
+    nlohmann::ordered_json entry = {{"kind", "inSource"}};
+    if (!fate.suppression->reason.empty()) entry["justification"] = fate.suppression->reason;
+    result["suppressions"] = nlohmann::ordered_json::array({entry});
+  }
+  if (bl.read_name != nullptr) result["baselineState"] = fate.in_baseline ? "unchanged" : "new";
   sarif_results.push_back(result);
 }
 
@@ -382,13 +401,52 @@ void findings_flush() {
   normalize_space(pending.text);
   for (int i = 1; i < pending.place_count; i++) normalize_space(pending.places[i].text);
   if (pending.by_text) pending.id = message_id_for_text(pending.text);
-  if (pending.severity > worst_severity) worst_severity = pending.severity;
-  if (output_format == FORMAT_GCC) write_gcc_finding(pending);
-  if (output_format == FORMAT_SARIF) keep_sarif_result(pending);
+  if (!rules.enabled[pending.id]) return;
+  if (rules.severity[pending.id] != FSEV_NONE) pending.severity = rules.severity[pending.id];
+  const FindingPlace* own = pending.place_count > 0 ? &pending.places[0] : nullptr;
+  const char* file = own != nullptr ? own->file : nullptr;
+  FindingFate fate{suppression_covering(pending.id, file, own != nullptr ? own->line : 0), false};
+  uint64_t fingerprint = finding_fingerprint(pending);
+  // A suppressed finding still takes its baseline entry, so that the entry is not
+  // left over for an equal finding elsewhere.
+  if (bl.read_name != nullptr) fate.in_baseline = baseline_take(fingerprint);
+  if (fate.suppression == nullptr)
+    baseline_record(file, message_rows[pending.id].ident, fingerprint, pending.text);
+  bool is_new = fate.suppression == nullptr && !fate.in_baseline;
+  if (is_new && pending.severity > worst_severity) worst_severity = pending.severity;
+  if (output_format == FORMAT_GCC && is_new) write_gcc_finding(pending);
+  if (output_format == FORMAT_SARIF) keep_sarif_result(pending, fate);
+}
+
+uint64_t finding_fingerprint(const Finding& f) {
+  // FNV-1a over the identifier, the file and the text (which names the module and the
+  // names the finding is about), each closed by a zero byte; never the line or column.
+  uint64_t hash = 14695981039346656037ull;
+  auto add = [&hash](const char* text) {
+    for (const char* p = text != nullptr ? text : ""; *p != '\0'; p++) {
+      hash ^= static_cast<unsigned char>(*p);
+      hash *= 1099511628211ull;
+    }
+    hash ^= 0;
+    hash *= 1099511628211ull;
+  };
+  add(message_rows[f.id].ident);
+  add(f.place_count > 0 ? f.places[0].file : nullptr);
+  add(f.text);
+  return hash;
+}
+
+void report_unused_suppression(const char* file, unsigned line, const char* what,
+                               const char* note) {
+  fprintf(output_stream, "\nWarning near line %u file %s: Suppression of %s unused%s", line, file,
+          what, note);
+  finding_begin(MSG_UNUSED_SUPPRESSION, file, line, "Suppression of %s unused%s", what, note);
+  findings_flush();
 }
 
 void findings_finish_run(bool successful, const char* failure_text) {
   findings_flush();
+  if (successful) baseline_write();
   if (output_format == FORMAT_SARIF) write_sarif_log(findings_stream, successful, failure_text);
   fflush(findings_stream);
 }

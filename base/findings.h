@@ -96,6 +96,13 @@ void findings_flush();
 // Ends the run's findings: closes the pending one and, in the sarif format, writes
 // the log. A failed run (a fatal failure) says so in the log, with its message.
 void findings_finish_run(bool successful, const char* failure_text);
+// The identity of a finding that survives edits elsewhere in its file: a hash of its
+// identifier, its own file and its text, not of its line or column.
+uint64_t finding_fingerprint(const Finding& f);
+// The finding of a suppression comment that covered nothing, in the text report and
+// in the chosen format.
+void report_unused_suppression(const char* file, unsigned line, const char* what,
+                               const char* note);
 // The exit status of a complete run under the fail-on setting.
 int findings_exit_status();
 

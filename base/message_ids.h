@@ -190,7 +190,9 @@ enum FindingSeverity : uint8_t {
   X(MSG_INCLUDE_NOT_FOUND, "include-not-found", FSEV_ERROR, "error opening include file %s") \
   X(MSG_PROJECT_UNREADABLE, "project-unreadable", FSEV_ERROR, "Cannot open project file %s") \
   /* a located message whose text no row above matches */                                 \
-  X(MSG_OTHER, "other", FSEV_WARNING, "%s")
+  X(MSG_OTHER, "other", FSEV_WARNING, "%s")                                                 \
+  /* a suppression comment that suppressed nothing */                                       \
+  X(MSG_UNUSED_SUPPRESSION, "unused-suppression", FSEV_WARNING, "Suppression of %s unused")
 
 enum MessageId : uint8_t {
 #define X(code, ident, severity, text) code,
@@ -198,7 +200,7 @@ enum MessageId : uint8_t {
 #undef X
       NUM_MESSAGE_IDS
 };
-static_assert(NUM_MESSAGE_IDS == 107, "one row per kind of finding");
+static_assert(NUM_MESSAGE_IDS == 108, "one row per kind of finding");
 
 struct MessageRow {
   const char* ident;

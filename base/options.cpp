@@ -10,7 +10,9 @@
 
 #include "base/capacity.h"
 #include "base/diagnostics.h"
+#include "base/baseline.h"
 #include "base/findings.h"
+#include "base/rules.h"
 #include "base/streams.h"
 
 // ---- switches ----
@@ -236,12 +238,14 @@ void print_option_help() {
 // ---- long options ----
 
 enum LongCode : uint8_t { LO_FORMAT, LO_FAIL_ON, LO_STDIN_NAME, LO_INCLUDE_DIR, LO_MAX_RESULTS,
-                          LO_HELP, LO_VERSION };
+                          LO_DISABLE, LO_ENABLE, LO_ERROR, LO_WARNING, LO_BASELINE,
+                          LO_WRITE_BASELINE, LO_HELP, LO_VERSION };
 enum LongKind : uint8_t {
   LK_CHOICE,  // one of the names in the value column, "a|b|c"
   LK_TEXT,    // any text that is not empty
   LK_COUNT,   // a decimal count from 0
   LK_FLAG,    // no value
+  LK_CHECKED, // text that is not empty, checked by its reader, which says what is wrong
 };
 struct LongOption {
   LongCode code;
@@ -264,6 +268,13 @@ static const LongOption long_options[] = {
      "look for INCLUDE files in DIR after the including file's folder and the current one"
      " (repeatable)"},
     {LO_MAX_RESULTS, "max-results", LK_COUNT, "N", "write at most N findings (gcc and sarif)"},
+    {LO_DISABLE, "disable", LK_CHECKED, "ID[,ID...]",
+     "do not report these findings (\"arg-*\": every identifier beginning arg-)"},
+    {LO_ENABLE, "enable", LK_CHECKED, "ID[,ID...]", "report these findings again"},
+    {LO_ERROR, "error", LK_CHECKED, "ID[,ID...]", "report these findings as errors"},
+    {LO_WARNING, "warning", LK_CHECKED, "ID[,ID...]", "report these findings as warnings"},
+    {LO_BASELINE, "baseline", LK_CHECKED, "FILE", "report only findings that FILE does not hold"},
+    {LO_WRITE_BASELINE, "write-baseline", LK_TEXT, "FILE", "write the findings of the run to FILE"},
     {LO_HELP, "help", LK_FLAG, "", "print this text"},
     {LO_VERSION, "version", LK_FLAG, "", "print the version"},
 };
@@ -306,7 +317,7 @@ static void refuse_value(const LongOption& lo, const char* given) {
     fprintf(stderr, ")\n");
   } else if (lo.kind == LK_COUNT) {
     fprintf(stderr, " (a count from 0: --%s=N)\n", lo.name);
-  } else if (lo.kind == LK_TEXT) {
+  } else if (lo.kind == LK_TEXT || lo.kind == LK_CHECKED) {
     fprintf(stderr, " (not empty: --%s=%s)\n", lo.name, lo.value);
   } else {
     fprintf(stderr, " (--%s takes no value)\n", lo.name);
@@ -317,7 +328,8 @@ static void refuse_value(const LongOption& lo, const char* given) {
 static bool apply_long_option(const LongOption& lo, const char* value, bool from_env) {
   int choice = lo.kind == LK_CHOICE ? choice_index(lo.value, value) : 0;
   long count = lo.kind == LK_COUNT ? count_value(value) : 0;
-  if (choice < 0 || count < 0 || (lo.kind == LK_TEXT && value[0] == '\0')) return false;
+  bool text = lo.kind == LK_TEXT || lo.kind == LK_CHECKED;
+  if (choice < 0 || count < 0 || (text && value[0] == '\0')) return false;
   switch (lo.code) {
     case LO_FORMAT: output_format = static_cast<OutputFormat>(choice); break;
     case LO_FAIL_ON: fail_on = static_cast<FailOn>(choice); break;
@@ -330,10 +342,22 @@ static bool apply_long_option(const LongOption& lo, const char* value, bool from
       include_dirs[include_dir_count++] = value;
       break;
     case LO_MAX_RESULTS: max_results = count; break;
+    case LO_DISABLE: return apply_rule_list(RULE_DISABLE, lo.name, value);
+    case LO_ENABLE: return apply_rule_list(RULE_ENABLE, lo.name, value);
+    case LO_ERROR: return apply_rule_list(RULE_ERROR, lo.name, value);
+    case LO_WARNING: return apply_rule_list(RULE_WARNING, lo.name, value);
+    case LO_BASELINE: return baseline_read(value);
+    case LO_WRITE_BASELINE: bl.write_name = value; break;
     case LO_HELP: help_asked = true; break;
     case LO_VERSION: version_asked = true; break;
   }
   return true;
+}
+
+// True when a refused value was refused by its reader, which has said why: a value
+// of a checked option that is not empty (value null: none given).
+static bool checked_own_message(const LongOption& lo, const char* value) {
+  return lo.kind == LK_CHECKED && value != nullptr && value[0] != '\0';
 }
 
 // One word that begins with "--"; false (after its message) when it is refused.
@@ -345,7 +369,7 @@ static bool read_long_word(const char* word) {
     bool ok = lo.kind == LK_FLAG ? eq == nullptr
                                  : eq != nullptr && apply_long_option(lo, eq + 1, false);
     if (lo.kind == LK_FLAG && ok) apply_long_option(lo, "", false);
-    if (!ok) refuse_value(lo, word);
+    if (!ok && !checked_own_message(lo, eq != nullptr ? eq + 1 : nullptr)) refuse_value(lo, word);
     return ok;
   }
   fprintf(stderr, "Unknown long option: %s (the long options are ", word);
@@ -382,7 +406,7 @@ static bool read_long_env() {
     if (!ok) {
       char given[FINDING_TEXT_SIZE];
       snprintf(given, sizeof given, "%s=%s", env_name, value);
-      refuse_value(lo, given);
+      if (!checked_own_message(lo, value)) refuse_value(lo, given);
       return false;
     }
   }
@@ -397,6 +421,7 @@ static void print_long_help() {
     snprintf(form, sizeof form, "--%s%s%s", lo.name, lo.kind == LK_FLAG ? "" : "=", lo.value);
     printf("  %-29s %s\n", form, lo.explanation);
   }
+  printf("  %-29s %s\n", "@FILE", "read further words from FILE, one a line, in its place");
 }
 
 void long_options_reset() {
@@ -408,10 +433,10 @@ void long_options_reset() {
   version_asked = false;
 }
 
-LongOptionsOutcome read_long_options(int argc, char** argv) {
+LongOptionsOutcome read_long_options(const std::vector<const char*>& words) {
   if (!read_long_env()) return LONG_REFUSED;
-  for (int i = 1; i < argc; i++)
-    if (strncmp(argv[i], "--", 2) == 0 && !read_long_word(argv[i])) return LONG_REFUSED;
+  for (const char* word : words)
+    if (strncmp(word, "--", 2) == 0 && !read_long_word(word)) return LONG_REFUSED;
   if (help_asked) print_long_help();
   if (version_asked && !help_asked) printf("KORVANE Version 2.5 January 1992\n");
   return help_asked || version_asked ? LONG_DONE : LONG_RUN;

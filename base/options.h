@@ -2,6 +2,7 @@
 // routines that set them from the environment and from command-line words.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // ---- switches (0 = no, 1 = yes) ----
 extern int16_t declare, division, extern_, f77, library, linebreak, list, portability,
@@ -34,7 +35,7 @@ enum LongOptionsOutcome : uint8_t {
 void long_options_reset();
 // Reads the long options from the environment (KORVANE_FORMAT, ...) and then from the
 // words that begin with "--", which win; the first bad one refuses the run.
-LongOptionsOutcome read_long_options(int argc, char** argv);
+LongOptionsOutcome read_long_options(const std::vector<const char*>& words);
 
 void read_env_settings();
 void parse_option_word(const char* word);

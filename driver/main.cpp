@@ -2,6 +2,7 @@
 // words change the settings for the files that follow), and the closing checks.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -9,6 +10,8 @@
 #include "driver/driver.h"
 #include "base/findings.h"
 #include "base/options.h"
+#include "base/suppressions.h"
+#include "driver/option_files.h"
 #include "lexer/reader.h"
 #include "lexer/keywords.h"
 #include "project/project_reader.h"
@@ -112,9 +115,12 @@ static bool is_absolute_file_word(const char* word) {
 int main(int argc, char** argv) {
   findings_reset();
   long_options_reset();
-  // Long options hold for the whole run, wherever they stand, so they are read before
-  // any other word; a bad one stops the run before any file is read.
-  LongOptionsOutcome outcome = read_long_options(argc, argv);
+  // Option files are read in place first; then the long options, which hold for the
+  // whole run wherever they stand, are read before any other word; a bad one stops
+  // the run before any file is read.
+  std::vector<const char*> words;
+  if (!expand_option_files(argc, argv, words)) return EXIT_USAGE;
+  LongOptionsOutcome outcome = read_long_options(words);
   if (outcome == LONG_DONE) return 0;
   if (outcome == LONG_REFUSED) return EXIT_USAGE;
   // In the gcc and sarif formats the findings take standard output, and the text
@@ -130,16 +136,17 @@ int main(int argc, char** argv) {
   reset_global_names();
   reset_local_tables();
 
-  for (int i = 1; i < argc; i++) {
-    if (strncmp(argv[i], "--", 2) == 0) continue;
-    if (argv[i][0] == '-' || (argv[i][0] == '/' && !is_absolute_file_word(argv[i])))
-      parse_option_word(argv[i]);
+  for (const char* word : words) {
+    if (strncmp(word, "--", 2) == 0) continue;
+    if (word[0] == '-' || (word[0] == '/' && !is_absolute_file_word(word)))
+      parse_option_word(word);
     else
-      process_file_argument(argv[i]);
+      process_file_argument(word);
   }
   if (files_started == 0) process_standard_input();
 
   run_global_checks();
+  report_unused_suppressions();
   fprintf(output_stream, "\n");
   if (resources) print_resource_stats();
   findings_finish_run(true, nullptr);

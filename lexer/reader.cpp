@@ -19,6 +19,7 @@
 #include "base/findings.h"
 #include "base/streams.h"
 #include "base/options.h"
+#include "base/suppressions.h"
 #include "lexer/keywords.h"
 #include "base/terminals.h"
 #include "parser/units.h"
@@ -217,6 +218,7 @@ static bool read_next_line() {
     }
     prev_is_comment = line_is_comment;
     line_is_comment = is_comment_line(line_buf);
+    if (line_is_comment) scan_suppression_comment(current_file_name, next_line, line_buf);
   } while (line_is_comment);
   find_fast_end();
   lines_read += 1;
@@ -225,8 +227,10 @@ static bool read_next_line() {
     peek_char = EOS;
     next_col = 0;
     peek_index = -1;
+    suppression_statement_starts(current_file_name, next_line);
   } else {
     start_continuation(k);
+    suppression_statement_continues(current_file_name, next_line);
   }
   return true;
 }

@@ -239,15 +239,22 @@ TEST_F(Findings, LongOptionsAreStrict) {
       {{"--max-results=-1"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
       {{"--stdin-name="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
       {{"--"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--format=gcc", "--disable=arg-*,nosuch"}, LONG_REFUSED, FORMAT_GCC, FAIL_NONE},
+      {{"--disable="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--enable"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--baseline="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--write-baseline="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
+      {{"--error=arg-*", "--warning=arg-count", "--fail-on=error"}, LONG_RUN, FORMAT_TEXT,
+       FAIL_ERROR},
   };
   FILE* saved_stderr = stderr;
   for (const Case& c : cases) {
     findings_reset();
     long_options_reset();
-    std::vector<char*> argv{(char*)"korvane"};
-    for (const std::string& w : c.words) argv.push_back((char*)w.c_str());
+    std::vector<const char*> words;
+    for (const std::string& w : c.words) words.push_back(w.c_str());
     stderr = tmpfile();  // the refusals' messages are the end-to-end cases' concern
-    LongOptionsOutcome got = read_long_options((int)argv.size(), argv.data());
+    LongOptionsOutcome got = read_long_options(words);
     fclose(stderr);
     stderr = saved_stderr;
     EXPECT_EQ(got, c.want) << c.words[0];
