@@ -438,9 +438,10 @@ uint64_t finding_fingerprint(const Finding& f) {
 
 void report_unused_suppression(const char* file, unsigned line, const char* what,
                                const char* note) {
-  fprintf(output_stream, "\nWarning near line %u file %s: Suppression of %s unused%s", line, file,
-          what, note);
-  finding_begin(MSG_UNUSED_SUPPRESSION, file, line, "Suppression of %s unused%s", what, note);
+  char text[FINDING_TEXT_SIZE];
+  snprintf(text, sizeof text, "Suppression of %s covered no finding%s", what, note);
+  fprintf(output_stream, "\nWarning near line %u file %s: %s", line, file, text);
+  finding_begin(MSG_UNUSED_SUPPRESSION, file, line, "%s", text);
   findings_flush();
 }
 

@@ -192,7 +192,7 @@ enum FindingSeverity : uint8_t {
   /* a located message whose text no row above matches */                                 \
   X(MSG_OTHER, "other", FSEV_WARNING, "%s")                                                 \
   /* a suppression comment that suppressed nothing */                                       \
-  X(MSG_UNUSED_SUPPRESSION, "unused-suppression", FSEV_WARNING, "Suppression of %s unused")
+  X(MSG_UNUSED_SUPPRESSION, "unused-suppression", FSEV_WARNING, "Suppression of %s covered no finding")
 
 enum MessageId : uint8_t {
 #define X(code, ident, severity, text) code,

@@ -1,0 +1,4 @@
+      PROGRAM F
+      X = 1.5E
+      Y = 'AB
+      END

@@ -1,0 +1,4 @@
+      PROGRAM Q
+      INTEGER I, J
+      CALL S(1)
+      END

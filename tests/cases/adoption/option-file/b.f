@@ -1,0 +1,4 @@
+      SUBROUTINE S(K, L)
+      INTEGER K, L
+      K = L
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE T
+      INTEGER M
+      END

@@ -1,0 +1,4 @@
+      SUBROUTINE S(K)
+      INTEGER K
+      K = 1
+      END
