@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/findings.h"
 #include "driver/driver.h"
 #include "base/options.h"
 #include "lexer/keywords.h"
@@ -80,6 +81,8 @@ class ReaderTest : public ::testing::Test {
   void TearDown() override {
     output_stream = stdout;
     std::fclose(out);
+    // A finding still gathering names a file of this test, which is gone in the next.
+    pending.open = false;
   }
 
   // Reads the source the way the tokenizer does: every character once, strings
