@@ -97,7 +97,20 @@ void report_file_summary(const char* name) {
   warning_count = 0;
 }
 
-void fatal(const char* format, ...) {
+// The place of the input being read, or none (a null file).
+static FindingPlace fatal_place() {
+  FindingPlace place{};
+  if (input_being_read.kind == INPUT_SOURCE) {
+    place.file = current_file_name;
+    place.line = next_line;
+  } else if (input_being_read.kind == INPUT_PROJECT) {
+    place.file = input_being_read.project_name;
+    place.line = input_being_read.project_line;
+  }
+  return place;
+}
+
+void fatal(MessageId id, const char* format, ...) {
   va_list args;
   va_start(args, format);
   char message[FINDING_TEXT_SIZE];
@@ -110,9 +123,12 @@ void fatal(const char* format, ...) {
   // failure after what led to it.
   findings_flush();
   fflush(output_stream);
+  FindingPlace place = fatal_place();
+  // A run over many files must say which one it gave up on.
+  if (place.file != nullptr) fprintf(stderr, "korvane: fatal error while reading %s\n", place.file);
   vfprintf(stderr, format, args);
   va_end(args);
   // The findings so far still go out, the SARIF log marked as a failed run.
-  findings_finish_run(false, message);
+  finding_fatal_failure(id, place, message);
   std::exit(1);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/message_ids.h"
+
 constexpr unsigned NO_COLUMN = 999;  // the message concerns a whole statement
 constexpr unsigned END_OF_STMT = 0;  // the message is at the end of the statement
 
@@ -19,5 +21,6 @@ void emit_message(unsigned line, unsigned col, const char* text, const char* lab
 void print_listing_line(FILE* stream, const char* text, unsigned line);
 void report_file_summary(const char* name);
 
-// Prints a checker failure on standard error and ends the run with status 1.
-[[noreturn, gnu::format(printf, 1, 2)]] void fatal(const char* format, ...);
+// Prints a checker failure on standard error, after a line naming the input being
+// read, and ends the run with status 1. id is the failure's row in the message table.
+[[noreturn, gnu::format(printf, 2, 3)]] void fatal(MessageId id, const char* format, ...);

@@ -47,7 +47,7 @@ FILE* open_report_sink() {
   // Findings go out line by line, so that a log taking both streams keeps their order.
   setvbuf(stdout, nullptr, _IOLBF, 0);
   FILE* sink = fopen("/dev/null", "w");
-  if (sink == nullptr) fatal("\nCannot open %s for output\n", "/dev/null");
+  if (sink == nullptr) fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", "/dev/null");
   return sink;
 }
 
@@ -359,22 +359,40 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
 
 // ---- inputs that cannot be read ----
 
+// A failure of the tool rather than a finding in the source: a gcc line with the
+// given label, or a SARIF notification of the run.
+static void report_tool_failure(MessageId id, const FindingPlace& place, const char* text,
+                                const char* gcc_label) {
+  if (output_format == FORMAT_GCC) {
+    write_gcc_place(place);
+    fprintf(findings_stream, "%s: %s [%s]\n", gcc_label, text, message_rows[id].ident);
+  }
+  if (output_format == FORMAT_SARIF) {
+    nlohmann::ordered_json notification = {{"level", "error"},
+                                           {"message", {{"text", text}}},
+                                           {"descriptor", {{"id", message_rows[id].ident}}}};
+    if (place.file != nullptr)
+      notification["locations"] = nlohmann::ordered_json::array({sarif_location(place)});
+    sarif_notifications.push_back(notification);
+  }
+}
+
 void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name) {
   findings_flush();
   input_failed = true;
   worst_severity = FSEV_ERROR;
   char text[FINDING_TEXT_SIZE];
   snprintf(text, sizeof text, message_rows[id].text, name);
-  FindingPlace place{file, line, 0, 0, {}};
-  if (output_format == FORMAT_GCC) {
-    write_gcc_place(place);
-    fprintf(findings_stream, "error: %s [%s]\n", text, message_rows[id].ident);
-  }
-  if (output_format == FORMAT_SARIF)
-    sarif_notifications.push_back({{"level", "error"},
-                                   {"message", {{"text", text}}},
-                                   {"descriptor", {{"id", message_rows[id].ident}}},
-                                   {"locations", nlohmann::ordered_json::array({sarif_location(place)})}});
+  report_tool_failure(id, FindingPlace{file, line, 0, 0, {}}, text, "error");
+}
+
+void finding_fatal_failure(MessageId id, const FindingPlace& place, const char* text) {
+  findings_flush();
+  char line[FINDING_TEXT_SIZE];
+  copy_text(line, text);
+  normalize_space(line);
+  report_tool_failure(id, place, line, "fatal error");
+  findings_finish_run(false, nullptr);
 }
 
 // ---- closing ----

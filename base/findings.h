@@ -89,6 +89,10 @@ void finding_add_report_place(const char* report_format, const char* module,
 // line (FINDING_NO_LINE for none): in SARIF a notification of the run, which then
 // does not count as successful; in the gcc format a line; for --fail-on an error.
 void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name);
+// A fatal failure (id its row, text its message) while reading at place (a null file
+// when nothing was being read): in the gcc format a "fatal error" line, in SARIF a
+// notification at that place; then the run's findings end as a failed run.
+void finding_fatal_failure(MessageId id, const FindingPlace& place, const char* text);
 // A continuation of the text, after one blank.
 void finding_append(const char* text);
 // Closes the pending finding, if any, and writes it in the chosen format.

@@ -189,6 +189,21 @@ enum FindingSeverity : uint8_t {
   X(MSG_FILE_NOT_FOUND, "file-not-found", FSEV_ERROR, "Cannot open file %s")                \
   X(MSG_INCLUDE_NOT_FOUND, "include-not-found", FSEV_ERROR, "error opening include file %s") \
   X(MSG_PROJECT_UNREADABLE, "project-unreadable", FSEV_ERROR, "Cannot open project file %s") \
+  /* 106: fatal failures of the checker, which end the run (tool notifications) */       \
+  X(MSG_FATAL_TOKEN_SPACE, "token-space-full", FSEV_ERROR, "Out of token space at line %u") \
+  X(MSG_FATAL_LOCAL_NAMES, "local-name-space-full", FSEV_ERROR, "oops: out of stringspace") \
+  X(MSG_FATAL_GLOBAL_NAMES, "global-name-space-full", FSEV_ERROR,                          \
+    "oops: out of global stringspace.")                                                     \
+  X(MSG_FATAL_LOCAL_SYMTAB, "local-symtab-full", FSEV_ERROR,                                \
+    "Oops! out of space in local symbol table.")                                            \
+  X(MSG_FATAL_GLOBAL_SYMTAB, "global-symtab-full", FSEV_ERROR,                              \
+    "Oops! out of space in global symbol table.")                                           \
+  X(MSG_FATAL_PROJECT_READ, "project-read-error", FSEV_ERROR,                               \
+    "Oops-- error reading project file at line %d")                                         \
+  X(MSG_FATAL_MEMORY, "out-of-memory", FSEV_ERROR, "Out of space for %s")                   \
+  X(MSG_FATAL_KEYWORD_CLASH, "keyword-hash-clash", FSEV_ERROR,                              \
+    "Oops-- Keyword hash clash at %s, %s")                                                  \
+  X(MSG_FATAL_OUTPUT, "output-unavailable", FSEV_ERROR, "Cannot open %s for output")        \
   /* a located message whose text no row above matches */                                 \
   X(MSG_OTHER, "other", FSEV_WARNING, "%s")                                                 \
   /* a suppression comment that suppressed nothing */                                       \
@@ -200,7 +215,7 @@ enum MessageId : uint8_t {
 #undef X
       NUM_MESSAGE_IDS
 };
-static_assert(NUM_MESSAGE_IDS == 108, "one row per kind of finding");
+static_assert(NUM_MESSAGE_IDS == 117, "one row per kind of finding");
 
 struct MessageRow {
   const char* ident;

@@ -24,6 +24,7 @@ unsigned tab_count = 0;  // tabs outside strings in this file argument
 
 const char* current_file_name = nullptr;  // file being read, an include file while one is open
 const char* top_file_name = nullptr;      // file named on the command line
+InputBeingRead input_being_read;          // what a fatal failure names
 
 bool show_source_line(unsigned n) {
   if (!prev_shown && (n == prev_line_no || (list && n > prev_line_no))) {

@@ -24,6 +24,17 @@ extern unsigned tab_count;      // tabs delivered outside strings in the current
 extern const char* current_file_name;  // file being read (an include file while one is open)
 extern const char* top_file_name;      // file named on the command line
 
+// The input a fatal failure interrupts, which its first line names: a source (at
+// current_file_name, line next_line), a project file (at its name and the line its
+// reader has reached), or none (start-up, the closing checks).
+enum InputKind : uint8_t { INPUT_NONE, INPUT_SOURCE, INPUT_PROJECT };
+struct InputBeingRead {
+  InputKind kind = INPUT_NONE;
+  const char* project_name = nullptr;  // the project file, for INPUT_PROJECT
+  unsigned project_line = 0;           // its line being read, counted from 1
+};
+extern InputBeingRead input_being_read;
+
 // Prints line n if it is held and not yet printed; tells whether it is shown.
 bool show_source_line(unsigned n);
 // The column col of line n (tab stops at 9, 17, ...) counted in characters, a tab and

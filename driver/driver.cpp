@@ -10,6 +10,7 @@
 #include "checks/subprogram_checks.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/source.h"
 #include "lexer/reader.h"
 #include "parser/engine.h"
 #include "parser/units.h"
@@ -23,10 +24,12 @@ unsigned files_started = 0;      // file arguments reached, "?" included
 
 void process_file(const char* name) {
   set_input_file_name(name);
+  input_being_read = InputBeingRead{INPUT_SOURCE};
   init_reader();
   reset_parser_for_file();
   yyparse();
   finish_reader();
+  input_being_read = InputBeingRead{};
   if (project) {
     // A project file that failed to open was reported; the source is still checked.
     if (project_stream != nullptr) {
@@ -64,7 +67,7 @@ static long extension_start(const char* name) {
 
 static char* new_name(const char* head, size_t head_len, const char* ext) {
   char* s = (char*)malloc(head_len + strlen(ext) + 1);
-  if (s == nullptr) fatal("\nOut of space for file name\n");
+  if (s == nullptr) fatal(MSG_FATAL_MEMORY, "\nOut of space for file name\n");
   memcpy(s, head, head_len);
   strcpy(s + head_len, ext);
   return s;

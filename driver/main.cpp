@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "base/findings.h"
 #include "base/options.h"
+#include "base/source.h"
 #include "base/suppressions.h"
 #include "driver/option_files.h"
 #include "lexer/reader.h"
@@ -83,9 +84,11 @@ static void process_file_argument(const char* word) {
   if (name == nullptr) return;
   if (verbose || !reading_project) fprintf(output_stream, "\nFile %s:%s", name, wordy ? "\n" : "");
   if (project) open_project_stream(with_new_ext(word, ".prj"));
-  if (reading_project)
+  if (reading_project) {
+    input_being_read = InputBeingRead{INPUT_PROJECT, name};
     read_project_file(input_stream);
-  else
+    input_being_read = InputBeingRead{};
+  } else
     process_file(name);
   fclose(input_stream);
   input_stream = nullptr;

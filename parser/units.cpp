@@ -65,7 +65,7 @@ void end_module(const Token* token) {
 
 Token* push_list_token(Token* first, const Token& token) {
   Token* element = take_pool_token();
-  if (!element) fatal("Out of token space at line %u\n", curr_line);
+  if (!element) fatal(MSG_FATAL_TOKEN_SPACE, "Out of token space at line %u\n", curr_line);
   *element = token;
   element->next_in_list = first;
   return element;

@@ -10,6 +10,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/source.h"
 #include "symtab/symtab.h"
 
 constexpr int MAX_WORD = 127;     // characters of a name or file name
@@ -19,19 +20,19 @@ constexpr int NUM_SYMBOL_FLAGS = 8;
 
 // ---- reader state ----
 static FILE* in;                   // the project file being read
-static int line_number;            // line counter for the read error
 static const char* section_file;   // top file name of the section being read
 static const char* last_file = ""; // last list file name that was not the top file name
 
 [[noreturn]] static void read_error() {
-  fatal("Oops-- error reading project file at line %d\n", line_number);
+  fatal(MSG_FATAL_PROJECT_READ, "Oops-- error reading project file at line %d\n",
+        (int)input_being_read.project_line);
 }
 
 static void skip_line() {
   int c;
   while ((c = getc(in)) != '\n')
     if (c == EOF) read_error();
-  ++line_number;
+  ++input_being_read.project_line;
 }
 
 static int skip_space() {
@@ -121,7 +122,7 @@ static void read_flags(int16_t* values, int count) {
 static const char* shared_file_name(const char* text) {
   if (strcmp(text, section_file) == 0) return section_file;
   if (strcmp(text, last_file) != 0) last_file = strdup(text);
-  if (last_file == nullptr) fatal("Oops: Out of space for argument list\n");
+  if (last_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
   return last_file;
 }
 
@@ -179,7 +180,7 @@ static void read_list(GlobalEntry* subprogram) {
   }
   ArgList* a = (ArgList*)calloc(1, sizeof(ArgList));
   ArgEntry* args = numargs ? (ArgEntry*)calloc((size_t)numargs, sizeof(ArgEntry)) : nullptr;
-  if (a == nullptr || (numargs && args == nullptr)) fatal("Oops: Out of space for argument list\n");
+  if (a == nullptr || (numargs && args == nullptr)) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
   a->type = (uint8_t)make_type_byte(cls, type);
   a->numargs = (int16_t)numargs;
   a->args = args;
@@ -240,7 +241,7 @@ static void read_common_section() {
   GlobalEntry* g = hashtab[slot].Cglob ? hashtab[slot].Cglob : add_global_entry(slot, type, C_COMMON);
   CommonList* c = (CommonList*)calloc(1, sizeof(CommonList));
   CommonEntry* vars = numvars ? (CommonEntry*)calloc((size_t)numvars, sizeof(CommonEntry)) : nullptr;
-  if (c == nullptr || (numvars && vars == nullptr)) fatal("Oops: Out of space for common list\n");
+  if (c == nullptr || (numvars && vars == nullptr)) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for common list\n");
   c->numvars = (int16_t)numvars;
   c->flags = flags;
   c->line = line;
@@ -276,14 +277,14 @@ static bool read_section_header() {
   }
   if (!read_word(name, MAX_WORD)) return false;
   section_file = strdup(name);
-  if (section_file == nullptr) fatal("Oops: Out of space for argument list\n");
+  if (section_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
   skip_line();
   return true;
 }
 
 void read_project_file(FILE* stream) {
   in = stream;
-  line_number = 1;
+  input_being_read.project_line = 1;
   while (read_section_header()) {
     int entries = read_count(" entries");
     skip_line();

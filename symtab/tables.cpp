@@ -133,7 +133,7 @@ const char* slot_name(int slot) {
 // ---- name space ----
 char* store_local_name(const char* text) {
   uint32_t len = static_cast<uint32_t>(std::strlen(text));
-  if (loc_str_top + len + 1 > glob_str_top) fatal("\noops: out of stringspace\n");
+  if (loc_str_top + len + 1 > glob_str_top) fatal(MSG_FATAL_LOCAL_NAMES, "\noops: out of stringspace\n");
   char* copy = &strspace[loc_str_top];
   std::memcpy(copy, text, len + 1);
   loc_str_top += len + 1;
@@ -143,7 +143,7 @@ char* store_local_name(const char* text) {
 char* store_global_name(const char* text) {
   uint32_t len = static_cast<uint32_t>(std::strlen(text));
   if (glob_str_top < len + 1 || glob_str_top - (len + 1) < loc_str_top)
-    fatal("\noops: out of global stringspace.\n");
+    fatal(MSG_FATAL_GLOBAL_NAMES, "\noops: out of global stringspace.\n");
   glob_str_top -= len + 1;
   char* copy = &strspace[glob_str_top];
   std::memcpy(copy, text, len + 1);
@@ -157,7 +157,7 @@ void reset_global_names() {
 
 // ---- entries ----
 LocalEntry* add_local_entry(int slot, int type, int cls) {
-  if (loc_symtab_top >= LOCSYMTABSZ) fatal("\nOops! out of space in local symbol table.\n");
+  if (loc_symtab_top >= LOCSYMTABSZ) fatal(MSG_FATAL_LOCAL_SYMTAB, "\nOops! out of space in local symbol table.\n");
   local_entry_slot[loc_symtab_top] = static_cast<int16_t>(slot);
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
@@ -175,7 +175,7 @@ LocalEntry* add_local_entry(int slot, int type, int cls) {
 }
 
 GlobalEntry* add_global_entry(int slot, int type, int cls) {
-  if (glob_symtab_top >= GLOBSYMTABSZ) fatal("\nOops! out of space in global symbol table.\n");
+  if (glob_symtab_top >= GLOBSYMTABSZ) fatal(MSG_FATAL_GLOBAL_SYMTAB, "\nOops! out of space in global symbol table.\n");
   GlobalEntry* entry = &glob_symtab[glob_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = GlobalEntry{};
@@ -221,7 +221,7 @@ Token* take_pool_token() {
 
 OccurrenceRecord* new_list_header(const Token& name_token) {
   auto* header = static_cast<OccurrenceRecord*>(std::calloc(1, sizeof(OccurrenceRecord)));
-  if (header == nullptr) fatal("Out of space for token list");
+  if (header == nullptr) fatal(MSG_FATAL_MEMORY, "Out of space for token list");
   header->tokens = nullptr;
   header->next = nullptr;
   header->file = current_file_name;

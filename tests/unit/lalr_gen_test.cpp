@@ -3,6 +3,7 @@
 // unchanged output file untouched.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +12,9 @@
 
 namespace {
 
-const std::string work_dir = std::string(::testing::TempDir()) + "lalr_gen_test";
+// One folder per process: the test programs of both capacity sets may run at once.
+const std::string work_dir =
+    std::string(::testing::TempDir()) + "lalr_gen_test_" + std::to_string(getpid());
 
 struct GenRun {
   int status;

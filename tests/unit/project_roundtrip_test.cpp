@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "driver/driver.h"
 #include "base/options.h"
 #include "lexer/reader.h"
@@ -143,7 +145,8 @@ const SourceFile program[] = {
 };
 
 TEST(ProjectRoundTrip, TableAndReportSurviveTheProjectFiles) {
-  fs::path dir = fs::temp_directory_path() / "korvane_roundtrip";
+  // One folder per process: the test programs of both capacity sets may run at once.
+  fs::path dir = fs::temp_directory_path() / ("korvane_roundtrip_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   init_keyword_hash();

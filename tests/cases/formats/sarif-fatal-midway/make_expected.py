@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Writes expected.out of this case: the rules from the identifier table, the two
 # findings of x%41.f written out by hand, and the failed invocation of the truncated
-# project file read after it. Run it from any folder.
+# project file read after it, at the line where its reading stopped. Run it from any folder.
 import os
 import sys
 
@@ -15,4 +15,5 @@ results = [
     result("MSG_SET_UNUSED", "Variables set but never used in module P: I", loc("x%2541.f", 1)),
 ]
 write(here, results, {"executionSuccessful": False, "toolExecutionNotifications": [
-    {"level": "error", "message": {"text": "Oops-- error reading project file at line 7"}}]})
+    {"level": "error", "message": {"text": "Oops-- error reading project file at line 7"},
+     "descriptor": {"id": "project-read-error"}, "locations": [loc("bad.prj", 7)]}]})

@@ -1,0 +1,3 @@
+      SUBROUTINE S
+      INCLUDE 'c.inc'
+      END
