@@ -204,6 +204,7 @@ enum FindingSeverity : uint8_t {
   X(MSG_FATAL_KEYWORD_CLASH, "keyword-hash-clash", FSEV_ERROR,                              \
     "Oops-- Keyword hash clash at %s, %s")                                                  \
   X(MSG_FATAL_OUTPUT, "output-unavailable", FSEV_ERROR, "Cannot open %s for output")        \
+  X(MSG_FATAL_WRITE, "write-failed", FSEV_ERROR, "Cannot write %s")                         \
   /* a located message whose text no row above matches */                                 \
   X(MSG_OTHER, "other", FSEV_WARNING, "%s")                                                 \
   /* a suppression comment that suppressed nothing */                                       \
@@ -215,7 +216,7 @@ enum MessageId : uint8_t {
 #undef X
       NUM_MESSAGE_IDS
 };
-static_assert(NUM_MESSAGE_IDS == 117, "one row per kind of finding");
+static_assert(NUM_MESSAGE_IDS == 118, "one row per kind of finding");
 
 struct MessageRow {
   const char* ident;
