@@ -1,6 +1,8 @@
 // The semantic actions run by the parse engine at each reduction. rhs points at the
 // value of the first right-side symbol (rhs[k-1] is symbol k); result is the value of
-// the left side, which the engine has preset to a copy of rhs[0].
+// the left side, built in place: it is rhs[0] itself, so an action (or a helper) that
+// still needs a part of $1 after it has written that part of $$ reads it first or
+// works on a copy.
 #pragma once
 #include "base/token.h"
 

@@ -10,9 +10,11 @@
 //
 // Values are written into their slot where they arise: a shift copies the token to
 // the slot above the top, and a reduction leaves $$ in the slot of $1, which is the
-// one its left side is pushed into. So a rule without an action, most of them in the
-// expression precedence chain, costs no copy at all; only a rule with an action
-// builds its value in yyval and stores it back.
+// one its left side is pushed into. An action builds $$ in place there, starting from
+// $1 (for an empty rule, from what the slot above the top holds), so a reduction
+// costs no copy of a value. yyval, the value of the last action, is kept as the slot
+// that action built; it is copied out only before a shift overwrites that slot and
+// when the parse ends (the next parse starts its bottom value from it).
 //
 // Unless -yydebug is on, the engine jumps over the states that only reduce by an
 // action-free unit production (A : X, the expression precedence chain), through the
@@ -71,26 +73,33 @@ int exception_action(int state) {
 enum : uint8_t { OWNER_UNKNOWN, OWNER_STATEMENT, OWNER_EXPRESSION };
 std::array<uint8_t, YYNPROD> action_owner{};
 
-// Runs the action of production rule on a copy of $1 in yyval and stores the result
-// as $$ in the slot of $1.
+// Runs the action of production rule, which builds $$ in place in the slot of $1.
 void run_action(int rule, Token* rhs) {
-  yyval = *rhs;
   switch (action_owner[rule]) {
     case OWNER_STATEMENT:
-      statement_action(rule, rhs, yyval);
+      statement_action(rule, rhs, *rhs);
       break;
     case OWNER_EXPRESSION:
-      expression_action(rule, rhs, yyval);
+      expression_action(rule, rhs, *rhs);
       break;
     default:
-      if (statement_action(rule, rhs, yyval)) {
+      if (statement_action(rule, rhs, *rhs)) {
         action_owner[rule] = OWNER_STATEMENT;
       } else {
-        expression_action(rule, rhs, yyval);
+        expression_action(rule, rhs, *rhs);
         action_owner[rule] = OWNER_EXPRESSION;
       }
   }
-  *rhs = yyval;
+}
+
+// The value stack slot that yyval stands for (the one the last action built), or -1
+// when yyval holds its value itself.
+int yyval_slot = -1;
+
+// Copies the value of the last action into yyval.
+void settle_yyval() {
+  if (yyval_slot >= 0) yyval = value_stack[yyval_slot];
+  yyval_slot = -1;
 }
 
 // The goto on nonterminal left from state s, as the automaton has it.
@@ -110,7 +119,7 @@ int retargeted_goto(int s, int left) {
 // reduces without a lookahead is left at once; one with shifts reads the lookahead
 // where it would have read it on being entered (when the push would not overflow)
 // and is left when it does not shift that lookahead.
-int skip_unit_states(int state, int below, int top) {
+[[gnu::always_inline]] inline int skip_unit_states(int state, int below, int top) {
   for (;;) {
     int left = yyunit[state];
     if (left == 0) return state;
@@ -129,7 +138,8 @@ int skip_unit_states(int state, int below, int top) {
 
 }  // namespace
 
-int yyparse() {
+// The engine proper; yyparse settles yyval after it.
+static int parse_input() {
   int state = 0;  // current state
   int n = 0;      // index into yyact, or a production number
   int top = -1;   // index of the top of both stacks; a local, so calls do not reload it
@@ -160,6 +170,7 @@ new_state:
     n += yychar;
     if (n >= 0 && n < YYLAST && yychk[yyact[n]] == yychar) {
       yychar = -1;
+      if (top + 1 == yyval_slot) settle_yyval();
       value_stack[top + 1] = yylval;
       state = yyact[n];
       if (yyerrflag > 0) --yyerrflag;
@@ -188,6 +199,7 @@ new_state:
       case 1:
       case 2:  // find the nearest state that can shift the error token
         yyerrflag = 3;
+        yyval_slot = -1;
         yyval = value_stack[top];  // the error token's value: that of the last push
         while (top >= 0) {
           n = yypact[state_stack[top]] + error;
@@ -215,10 +227,20 @@ new_state:
     int left = yyr1[n];
     int below = state_stack[top];
     state = skip ? retargeted_goto(below, left) : plain_goto(below, left);
-    if (shape & 1) run_action(n, &value_stack[top + 1]);  // rhs[k-1] is symbol k
+    if (shape & 1) {
+      run_action(n, &value_stack[top + 1]);  // rhs[k-1] is symbol k
+      yyval_slot = top + 1;
+    }
     // After the action, which may switch the tokenizer's modes before a lookahead is
     // read in the state entered.
     if (skip && yyunit[state] < 0) state = skip_unit_states(state, below, top);
   }
   goto push;
+}
+
+int yyparse() {
+  yyval_slot = -1;
+  int status = parse_input();
+  settle_yyval();
+  return status;
 }

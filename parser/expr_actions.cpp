@@ -172,12 +172,16 @@ static void parameter_value(const Token& e) {
 static int16_t wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
 constexpr uint64_t MAX_ELEMENT_COUNT = (uint64_t{1} << 28) - 1;
 
+// result may be extent itself.
 static void first_dimension(const Token& extent, Token& result) {
+  uint32_t count = static_cast<uint16_t>(extent.token_subclass);
   result.token_class = 1;
-  result.value.count_val = static_cast<uint16_t>(extent.token_subclass);
+  result.value.count_val = count;
 }
 
-static void more_dimensions(const Token& list, const Token& extent, Token& result) {
+// result may be list itself: a copy is read.
+static void more_dimensions(const Token& list_in, const Token& extent, Token& result) {
+  const Token list = list_in;
   result.token_class = static_cast<int16_t>(list.token_class + 1);
   // Unsigned, so that two large extents wrap instead of overflowing a signed product.
   uint32_t product = uint32_t{static_cast<uint16_t>(list.token_subclass)} *
