@@ -7,15 +7,24 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "base/baseline.h"
 #include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/rule_texts.h"
 #include "base/rules.h"
+#include "base/source.h"
 #include "base/streams.h"
 #include "base/suppressions.h"
+
+#ifndef KORVANE_INFORMATION_URI
+#define KORVANE_INFORMATION_URI "https://korvane.invalid/"
+#endif
 
 // ---- settings and state of the run ----
 OutputFormat output_format = FORMAT_TEXT;  // --format
@@ -27,6 +36,9 @@ FILE* findings_stream = stdout;            // gcc lines and the SARIF log
 static nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();  // results of the log so far
 static nlohmann::ordered_json sarif_notifications = nlohmann::ordered_json::array();  // inputs not read
 static bool input_failed = false;  // an input could not be read
+static long findings_written = 0;  // findings written in the gcc or sarif format
+static long findings_left_out = 0; // findings past --max-results
+static std::unordered_map<uint64_t, int> fingerprints_seen;  // fingerprint: results so far
 
 void findings_reset() {
   output_format = FORMAT_TEXT;
@@ -40,6 +52,9 @@ void findings_reset() {
   rules_reset();
   suppressions_reset();
   baseline_reset();
+  findings_written = 0;
+  findings_left_out = 0;
+  fingerprints_seen.clear();
 }
 
 FILE* open_report_sink() {
@@ -292,15 +307,30 @@ struct FindingFate {
   bool in_baseline;                // the baseline held it
 };
 
+// A result needs a location (a code-scanning service refuses a log with one that has
+// none): a finding without a place of its own takes its first note's, else line 1 of
+// the file read last.
+static FindingPlace sarif_own_place(const Finding& f) {
+  for (int i = 0; i < f.place_count; i++)
+    if (f.places[i].file != nullptr) return {f.places[i].file, f.places[i].line, 0, 0, {}};
+  return {top_file_name != nullptr ? top_file_name : stdin_name, 1, 0, 0, {}};
+}
+
 static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
+  // Equal findings of one file are told apart by their order.
+  uint64_t fingerprint = finding_fingerprint(f);
+  int ordinal = ++fingerprints_seen[fingerprint];
+  char identity[40];
+  snprintf(identity, sizeof identity, "%016llx:%d", (unsigned long long)fingerprint, ordinal);
+  FindingPlace own = f.place_count > 0 && f.places[0].file != nullptr ? f.places[0] : sarif_own_place(f);
   nlohmann::ordered_json result = {
       {"ruleId", message_rows[f.id].ident},
       {"ruleIndex", (int)f.id},
       {"level", f.severity == FSEV_ERROR ? "error" : "warning"},
       {"message", {{"text", f.text}}},
+      {"locations", nlohmann::ordered_json::array({sarif_location(own)})},
+      {"partialFingerprints", {{"korvaneFindingHash/v1", identity}}},
   };
-  if (f.place_count > 0 && f.places[0].file != nullptr)
-    result["locations"] = nlohmann::ordered_json::array({sarif_location(f.places[0])});
   nlohmann::ordered_json related = nlohmann::ordered_json::array();
   for (int i = 1; i < f.place_count; i++) {
     if (f.places[i].file == nullptr) continue;
@@ -319,13 +349,47 @@ static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
   sarif_results.push_back(result);
 }
 
+// A message text in plain words: a name or text placeholder shown as "...", a number
+// as "N".
+static std::string without_placeholders(const char* text) {
+  std::string plain;
+  for (const char* p = text; *p != '\0'; p++) {
+    if (p[0] == '%' && (p[1] == 's' || p[1] == 'u' || p[1] == 'd')) {
+      plain += p[1] == 's' ? "..." : "N";
+      p++;
+    } else {
+      plain += *p;
+    }
+  }
+  return plain;
+}
+
+// The identifier with each word capitalised and the hyphens dropped: "SyntaxError".
+static std::string rule_name(const char* ident) {
+  std::string name;
+  for (const char* p = ident; *p != '\0'; p++)
+    if (*p != '-') name += (p == ident || p[-1] == '-') ? (char)toupper((unsigned char)*p) : *p;
+  return name;
+}
+
 static nlohmann::ordered_json sarif_rules() {
   nlohmann::ordered_json rules = nlohmann::ordered_json::array();
-  for (const MessageRow& row : message_rows)
+  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
+    const MessageRow& row = message_rows[i];
+    const RuleText* texts = rule_text(static_cast<MessageId>(i));
+    std::string message = without_placeholders(row.text);
+    std::string title = texts != nullptr ? texts->title : message;
+    std::string description = texts != nullptr ? texts->description : message;
+    const char* level = row.severity == FSEV_ERROR ? "error" : "warning";
+    std::string help = description + " The message reads: \"" + message + "\". Default level: " +
+                       level + ".";
     rules.push_back({{"id", row.ident},
-                     {"shortDescription", {{"text", row.text}}},
-                     {"defaultConfiguration",
-                      {{"level", row.severity == FSEV_ERROR ? "error" : "warning"}}}});
+                     {"name", rule_name(row.ident)},
+                     {"shortDescription", {{"text", title}}},
+                     {"fullDescription", {{"text", description}}},
+                     {"help", {{"text", help}}},
+                     {"defaultConfiguration", {{"level", level}}}});
+  }
   return rules;
 }
 
@@ -338,6 +402,12 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
     normalize_space(text);
     notifications.push_back({{"level", "error"}, {"message", {{"text", text}}}});
   }
+  if (findings_left_out > 0) {
+    char text[FINDING_TEXT_SIZE];
+    snprintf(text, sizeof text, "%ld finding%s left out by --max-results=%ld", findings_left_out,
+             findings_left_out == 1 ? "" : "s", max_results);
+    notifications.push_back({{"level", "warning"}, {"message", {{"text", text}}}});
+  }
   if (!notifications.empty()) invocation["toolExecutionNotifications"] = notifications;
   nlohmann::ordered_json log = {
       {"$schema",
@@ -346,6 +416,7 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
       {"runs", nlohmann::ordered_json::array({{
                    {"tool", {{"driver", {{"name", "KORVANE"},
                                          {"version", "2.5"},
+                                         {"informationUri", KORVANE_INFORMATION_URI},
                                          {"rules", sarif_rules()}}}}},
                    {"invocations", nlohmann::ordered_json::array({invocation})},
                    {"results", sarif_results},
@@ -370,7 +441,9 @@ static void report_tool_failure(MessageId id, const FindingPlace& place, const c
   if (output_format == FORMAT_SARIF) {
     nlohmann::ordered_json notification = {{"level", "error"},
                                            {"message", {{"text", text}}},
-                                           {"descriptor", {{"id", message_rows[id].ident}}}};
+                                           // Every identifier is a rule of the log.
+                                           {"associatedRule",
+                                            {{"id", message_rows[id].ident}, {"index", (int)id}}}};
     if (place.file != nullptr)
       notification["locations"] = nlohmann::ordered_json::array({sarif_location(place)});
     sarif_notifications.push_back(notification);
@@ -432,7 +505,15 @@ void findings_flush() {
     baseline_record(file, message_rows[pending.id].ident, fingerprint, pending.text);
   bool is_new = fate.suppression == nullptr && !fate.in_baseline;
   if (is_new && pending.severity > worst_severity) worst_severity = pending.severity;
-  if (output_format == FORMAT_GCC && is_new) write_gcc_finding(pending);
+  // Past --max-results a finding still counts for --fail-on, but is not written.
+  bool written = output_format == FORMAT_SARIF || (output_format == FORMAT_GCC && is_new);
+  if (!written) return;
+  if (max_results != NO_MAX_RESULTS && findings_written >= max_results) {
+    ++findings_left_out;
+    return;
+  }
+  ++findings_written;
+  if (output_format == FORMAT_GCC) write_gcc_finding(pending);
   if (output_format == FORMAT_SARIF) keep_sarif_result(pending, fate);
 }
 
@@ -466,6 +547,9 @@ void report_unused_suppression(const char* file, unsigned line, const char* what
 void findings_finish_run(bool successful, const char* failure_text) {
   findings_flush();
   if (successful) baseline_write();
+  if (output_format == FORMAT_GCC && findings_left_out > 0)
+    fprintf(findings_stream, "korvane: note: %ld finding%s left out by --max-results=%ld\n",
+            findings_left_out, findings_left_out == 1 ? "" : "s", max_results);
   if (output_format == FORMAT_SARIF) write_sarif_log(findings_stream, successful, failure_text);
   fflush(findings_stream);
 }

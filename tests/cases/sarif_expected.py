@@ -1,7 +1,8 @@
 # Shared by the make_expected.py scripts of the SARIF cases: the rules of the log,
-# read from the identifier table in base/message_ids.h (so that a new row needs no
-# hand edit in the cases), and the shapes of a location, a result and the whole log.
-# Each case writes its results and its invocation out by hand.
+# read from the identifier table in base/message_ids.h and the plain-word texts in
+# base/rule_texts.cpp (so that a new row needs no hand edit in the cases), the shapes
+# of a location, a result and the whole log, and the fingerprint of a result as the
+# README defines it. Each case writes its results and its invocation out by hand.
 import json
 import os
 import re
@@ -15,6 +16,27 @@ for m in re.finditer(r'X\((MSG_\w+),\s*"([^"]*)",\s*(FSEV_\w+),\s*((?:"(?:[^"\\]
     text = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(4)))
     rows.append((m.group(1), m.group(2), 'error' if m.group(3) == 'FSEV_ERROR' else 'warning', text))
 index = {r[0]: i for i, r in enumerate(rows)}
+_texts = open(os.path.join(_root, 'base/rule_texts.cpp')).read()
+texts = {m.group(1): (m.group(2), m.group(3)) for m in re.finditer(
+    r'\{(MSG_\w+),\s*"((?:[^"\\]|\\.)*)",\s*"((?:[^"\\]|\\.)*)"\}', _texts)}
+INFORMATION_URI = "https://korvane.invalid/"
+
+
+def plain(text):
+    return text.replace('%s', '...').replace('%u', 'N').replace('%d', 'N')
+
+
+def fingerprint(ident, file, text):
+    """FNV-1a, 64 bits, over the identifier, the own file and the text, each closed by
+    a zero byte."""
+    h = 14695981039346656037
+    for part in (ident, file, text):
+        for b in part.encode('utf-8') + b'\0':
+            h = ((h ^ b) * 1099511628211) % 2**64
+    return h
+
+
+_seen = {}
 
 
 def loc(uri, line=None, col=None):
@@ -26,18 +48,39 @@ def loc(uri, line=None, col=None):
     return {"physicalLocation": physical}
 
 
-def result(code, text, where, related=(), level="warning"):
-    r = {"ruleId": rows[index[code]][1], "ruleIndex": index[code], "level": level,
-         "message": {"text": text}, "locations": [where]}
+def _uri_file(where):
+    return where["physicalLocation"]["artifactLocation"]["uri"]
+
+
+def result(code, text, where, related=(), level="warning", file=None, extra=None):
+    """file: the finding's own file name when its URI spells it otherwise ("" for none);
+    extra: the properties that follow, in their order (suppressions, baselineState)."""
+    ident = rows[index[code]][1]
+    h = fingerprint(ident, file if file is not None else _uri_file(where), text)
+    _seen[h] = _seen.get(h, 0) + 1
+    r = {"ruleId": ident, "ruleIndex": index[code], "level": level,
+         "message": {"text": text}, "locations": [where],
+         "partialFingerprints": {"korvaneFindingHash/v1": "%016x:%d" % (h, _seen[h])}}
     if related:
         r["relatedLocations"] = [dict(place, id=i, message={"text": t})
                                  for i, (place, t) in enumerate(related, 1)]
+    r.update(extra or {})
     return r
 
 
+def _name(ident):
+    return ''.join(w[:1].upper() + w[1:] for w in ident.split('-'))
+
+
 def rules():
-    return [{"id": r[1], "shortDescription": {"text": r[3]}, "defaultConfiguration": {"level": r[2]}}
-            for r in rows]
+    out = []
+    for code, ident, level, text in rows:
+        title, description = texts.get(code, (plain(text), plain(text)))
+        help_text = '%s The message reads: "%s". Default level: %s.' % (description, plain(text), level)
+        out.append({"id": ident, "name": _name(ident), "shortDescription": {"text": title},
+                    "fullDescription": {"text": description}, "help": {"text": help_text},
+                    "defaultConfiguration": {"level": level}})
+    return out
 
 
 def write(here, results, invocation):
@@ -45,7 +88,8 @@ def write(here, results, invocation):
         "$schema": "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json",
         "version": "2.1.0",
         "runs": [{
-            "tool": {"driver": {"name": "KORVANE", "version": "2.5", "rules": rules()}},
+            "tool": {"driver": {"name": "KORVANE", "version": "2.5",
+                                "informationUri": INFORMATION_URI, "rules": rules()}},
             "invocations": [invocation],
             "results": results,
             "columnKind": "unicodeCodePoints"}]}

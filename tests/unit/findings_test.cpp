@@ -9,6 +9,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "base/diagnostics.h"
 #include "driver/driver.h"
 #include "base/options.h"
+#include "base/rule_texts.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"
 
@@ -248,8 +252,10 @@ TEST_F(Findings, LongOptionsAreStrict) {
        FAIL_ERROR},
   };
   FILE* saved_stderr = stderr;
+  FILE* saved_findings = findings_stream;  // the fixture's, which a reset replaces
   for (const Case& c : cases) {
     findings_reset();
+    findings_stream = saved_findings;
     long_options_reset();
     std::vector<const char*> words;
     for (const std::string& w : c.words) words.push_back(w.c_str());
@@ -264,7 +270,101 @@ TEST_F(Findings, LongOptionsAreStrict) {
   long_options_reset();
 }
 
-// The properties that a SARIF 2.1.0 log must have, and those of every result.
+// True when a text still holds a message placeholder ("%s", "%u", "%d").
+bool has_placeholder(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); i++)
+    if (text[i] == '%' && (text[i + 1] == 's' || text[i + 1] == 'u' || text[i + 1] == 'd'))
+      return true;
+  return false;
+}
+
+void expect_plain_text(const nlohmann::json& message, const std::string& what) {
+  ASSERT_TRUE(message.is_object() && message.contains("text")) << what;
+  ASSERT_TRUE(message["text"].is_string()) << what;
+  std::string text = message["text"].get<std::string>();
+  EXPECT_FALSE(text.empty()) << what;
+  EXPECT_FALSE(has_placeholder(text)) << what << ": " << text;
+}
+
+// A location as code-scanning services need it: a file URI and, when there is a
+// region, a first line and column from 1.
+void expect_location(const nlohmann::json& place, const std::string& what) {
+  const nlohmann::json& physical = place["physicalLocation"];
+  ASSERT_TRUE(physical["artifactLocation"]["uri"].is_string()) << what;
+  EXPECT_FALSE(physical["artifactLocation"]["uri"].get<std::string>().empty()) << what;
+  if (!physical.contains("region")) return;
+  ASSERT_TRUE(physical["region"]["startLine"].is_number_integer()) << what;
+  EXPECT_GE(physical["region"]["startLine"].get<int>(), 1) << what;
+  if (physical["region"].contains("startColumn")) {
+    EXPECT_GE(physical["region"]["startColumn"].get<int>(), 1) << what;
+  }
+}
+
+void expect_sarif_rules(const nlohmann::json& driver, std::set<std::string>& rule_ids) {
+  ASSERT_TRUE(driver["rules"].is_array());
+  ASSERT_EQ(driver["rules"].size(), (size_t)NUM_MESSAGE_IDS);
+  for (const nlohmann::json& rule : driver["rules"]) {
+    ASSERT_TRUE(rule["id"].is_string());
+    std::string id = rule["id"].get<std::string>();
+    EXPECT_TRUE(rule_ids.insert(id).second) << "rule " << id << " twice";
+    EXPECT_TRUE(rule["name"].is_string()) << id;
+    expect_plain_text(rule["shortDescription"], id + " shortDescription");
+    expect_plain_text(rule["fullDescription"], id + " fullDescription");
+    expect_plain_text(rule["help"], id + " help");
+    std::string level = rule["defaultConfiguration"]["level"].get<std::string>();
+    EXPECT_TRUE(level == "error" || level == "warning") << id;
+  }
+}
+
+void expect_sarif_result(const nlohmann::json& driver, const nlohmann::json& result,
+                         std::set<std::string>& identities) {
+  ASSERT_TRUE(result["ruleId"].is_string());
+  std::string id = result["ruleId"].get<std::string>();
+  int index = result["ruleIndex"].get<int>();
+  EXPECT_EQ(driver["rules"][index]["id"], result["ruleId"]);
+  std::string level = result["level"].get<std::string>();
+  EXPECT_TRUE(level == "error" || level == "warning" || level == "note") << level;
+  ASSERT_TRUE(result["message"]["text"].is_string()) << id;
+  // Every result has a place: a service that reads the log refuses one without.
+  ASSERT_TRUE(result.contains("locations") && result["locations"].is_array()) << id;
+  ASSERT_GE(result["locations"].size(), 1u) << id;
+  for (const nlohmann::json& place : result["locations"]) expect_location(place, id);
+  std::set<int> related_ids;
+  if (result.contains("relatedLocations"))
+    for (const nlohmann::json& place : result["relatedLocations"]) {
+      expect_location(place, id + " related");
+      EXPECT_TRUE(related_ids.insert(place["id"].get<int>()).second) << id;
+      EXPECT_TRUE(place["message"]["text"].is_string()) << id;
+    }
+  // The fingerprints tell every result of a run apart.
+  ASSERT_TRUE(result["partialFingerprints"].is_object()) << id;
+  ASSERT_FALSE(result["partialFingerprints"].empty()) << id;
+  for (const auto& [key, value] : result["partialFingerprints"].items()) {
+    ASSERT_TRUE(value.is_string()) << key;
+    EXPECT_TRUE(identities.insert(key + value.get<std::string>()).second) << id << " " << value;
+  }
+}
+
+void expect_sarif_invocation(const nlohmann::json& driver, const nlohmann::json& invocation) {
+  ASSERT_TRUE(invocation["executionSuccessful"].is_boolean());
+  if (!invocation.contains("toolExecutionNotifications")) return;
+  for (const nlohmann::json& note : invocation["toolExecutionNotifications"]) {
+    std::string level = note["level"].get<std::string>();
+    EXPECT_TRUE(level == "error" || level == "warning" || level == "note") << level;
+    EXPECT_TRUE(note["message"]["text"].is_string());
+    if (note.contains("locations"))
+      for (const nlohmann::json& place : note["locations"]) expect_location(place, "notification");
+    if (note.contains("associatedRule")) {
+      EXPECT_EQ(driver["rules"][note["associatedRule"]["index"].get<int>()]["id"],
+                note["associatedRule"]["id"]);
+    }
+  }
+}
+
+// The properties that a SARIF 2.1.0 log must have, and those that code-scanning
+// services and the usual SARIF checkers ask for: a tool with a version and an
+// information URI; rules with plain-word descriptions and help; results each with a
+// location and fingerprints; columns counted in characters.
 void expect_sarif_structure(const nlohmann::json& log) {
   ASSERT_TRUE(log.is_object());
   EXPECT_EQ(log.value("version", ""), "2.1.0");
@@ -274,34 +374,18 @@ void expect_sarif_structure(const nlohmann::json& log) {
   const nlohmann::json& run = log["runs"][0];
   const nlohmann::json& driver = run["tool"]["driver"];
   EXPECT_EQ(driver.value("name", ""), "KORVANE");
-  ASSERT_TRUE(driver["rules"].is_array());
-  ASSERT_EQ(driver["rules"].size(), (size_t)NUM_MESSAGE_IDS);
+  EXPECT_TRUE(driver["version"].is_string());
+  ASSERT_TRUE(driver["informationUri"].is_string());
+  EXPECT_NE(driver["informationUri"].get<std::string>().find("://"), std::string::npos);
+  EXPECT_EQ(run.value("columnKind", ""), "unicodeCodePoints");
   std::set<std::string> rule_ids;
-  for (const nlohmann::json& rule : driver["rules"]) {
-    ASSERT_TRUE(rule["id"].is_string());
-    rule_ids.insert(rule["id"].get<std::string>());
-    EXPECT_TRUE(rule["shortDescription"]["text"].is_string());
-  }
+  expect_sarif_rules(driver, rule_ids);
+  ASSERT_TRUE(run["invocations"].is_array());
+  ASSERT_EQ(run["invocations"].size(), 1u);
+  expect_sarif_invocation(driver, run["invocations"][0]);
   ASSERT_TRUE(run["results"].is_array());
-  for (const nlohmann::json& result : run["results"]) {
-    ASSERT_TRUE(result["ruleId"].is_string());
-    EXPECT_TRUE(rule_ids.count(result["ruleId"].get<std::string>())) << result["ruleId"];
-    int index = result["ruleIndex"].get<int>();
-    EXPECT_EQ(driver["rules"][index]["id"], result["ruleId"]);
-    std::string level = result["level"].get<std::string>();
-    EXPECT_TRUE(level == "error" || level == "warning" || level == "note") << level;
-    EXPECT_TRUE(result["message"]["text"].is_string());
-    for (const char* key : {"locations", "relatedLocations"}) {
-      if (!result.contains(key)) continue;
-      for (const nlohmann::json& place : result[key]) {
-        const nlohmann::json& physical = place["physicalLocation"];
-        EXPECT_TRUE(physical["artifactLocation"]["uri"].is_string());
-        if (physical.contains("region")) {
-          EXPECT_GE(physical["region"]["startLine"].get<int>(), 1);
-        }
-      }
-    }
-  }
+  std::set<std::string> identities;
+  for (const nlohmann::json& result : run["results"]) expect_sarif_result(driver, result, identities);
 }
 
 TEST_F(Findings, SarifLogHasTheRequiredProperties) {
@@ -327,7 +411,9 @@ TEST_F(Findings, SarifLogHasTheRequiredProperties) {
   EXPECT_FALSE(results[1]["locations"][0]["physicalLocation"]["region"].contains("startColumn"));
   EXPECT_EQ(results[2]["relatedLocations"].size(), 1u);
   EXPECT_EQ(results[2]["relatedLocations"][0]["message"]["text"], "Actual type intg in module P");
-  EXPECT_FALSE(results[3].contains("locations"));
+  // A finding without a place of its own is placed at line 1 of the file read last.
+  const nlohmann::json& fallback = results[3]["locations"][0]["physicalLocation"];
+  EXPECT_EQ(fallback["region"]["startLine"], 1);
   EXPECT_EQ(log["runs"][0]["invocations"][0]["executionSuccessful"], true);
 }
 
@@ -369,3 +455,42 @@ TEST_F(Findings, MessageAndFailureTextsThatAreNotUtf8StillMakeALog) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Every SARIF log that an end-to-end case expects, and so every log that those runs
+// write, has the properties that code-scanning services check.
+TEST(SarifCases, EveryExpectedLogHasTheCodeScanningProperties) {
+  namespace fs = std::filesystem;
+  int logs = 0;
+  for (const fs::directory_entry& area : fs::directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "tests/cases")) {
+    if (!area.is_directory()) continue;
+    for (const fs::directory_entry& c : fs::directory_iterator(area.path())) {
+      fs::path expected = c.path() / "expected.out";
+      if (!fs::exists(expected)) continue;
+      std::string text = read_file(expected);
+      if (text.empty() || text[0] != '{') continue;
+      SCOPED_TRACE(c.path().string());
+      expect_sarif_structure(nlohmann::json::parse(text));
+      ++logs;
+    }
+  }
+  EXPECT_GE(logs, 6);
+}
+
+// Every identifier has its plain-word title and description for the SARIF rules.
+TEST(RuleTexts, EveryIdentifierHasATitleAndADescription) {
+  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
+    const RuleText* texts = rule_text(static_cast<MessageId>(i));
+    ASSERT_NE(texts, nullptr) << message_rows[i].ident << " has no row in base/rule_texts.cpp";
+    EXPECT_FALSE(has_placeholder(texts->title)) << message_rows[i].ident;
+    EXPECT_FALSE(has_placeholder(texts->description)) << message_rows[i].ident;
+  }
+}

@@ -7,18 +7,19 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '../..'))
-from sarif_expected import loc, result, write  # noqa: E402
+from sarif_expected import index, loc, result, rows, write  # noqa: E402
 
 
-def failed(ident, text, where):
-    return {"level": "error", "message": {"text": text}, "descriptor": {"id": ident},
+def failed(code, text, where):
+    return {"level": "error", "message": {"text": text},
+            "associatedRule": {"id": rows[index[code]][1], "index": index[code]},
             "locations": [where]}
 
 
 results = [result("MSG_TRUNCATION", "real truncated to intg", loc("inc.f", 3, 9))]
 write(here, results, {"executionSuccessful": False, "toolExecutionNotifications": [
-    failed("file-not-found", "Cannot open file nosuch.f", loc("nosuch.f")),
-    failed("file-not-found", "Cannot open file src.f", loc("src.f")),
-    failed("include-not-found", "error opening include file nosuch.h", loc("inc.f", 2)),
-    failed("project-unreadable", "Cannot open project file gone.prj", loc("gone.prj")),
+    failed("MSG_FILE_NOT_FOUND", "Cannot open file nosuch.f", loc("nosuch.f")),
+    failed("MSG_FILE_NOT_FOUND", "Cannot open file src.f", loc("src.f")),
+    failed("MSG_INCLUDE_NOT_FOUND", "error opening include file nosuch.h", loc("inc.f", 2)),
+    failed("MSG_PROJECT_UNREADABLE", "Cannot open project file gone.prj", loc("gone.prj")),
 ]})

@@ -7,13 +7,16 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '../..'))
-from sarif_expected import loc, result, write  # noqa: E402
+from sarif_expected import index, loc, result, write  # noqa: E402
 
 # The percent sign of the file name is itself percent-encoded in the URI.
 results = [
-    result("MSG_TRUNCATION", "real truncated to intg", loc("x%2541.f", 2, 9)),
-    result("MSG_SET_UNUSED", "Variables set but never used in module P: I", loc("x%2541.f", 1)),
+    result("MSG_TRUNCATION", "real truncated to intg", loc("x%2541.f", 2, 9),
+           file="x%41.f"),
+    result("MSG_SET_UNUSED", "Variables set but never used in module P: I", loc("x%2541.f", 1),
+           file="x%41.f"),
 ]
 write(here, results, {"executionSuccessful": False, "toolExecutionNotifications": [
     {"level": "error", "message": {"text": "Oops-- error reading project file at line 7"},
-     "descriptor": {"id": "project-read-error"}, "locations": [loc("bad.prj", 7)]}]})
+     "associatedRule": {"id": "project-read-error", "index": index["MSG_FATAL_PROJECT_READ"]},
+     "locations": [loc("bad.prj", 7)]}]})
