@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/diagnostics.h"
-#include "base/message_ids.h"
+#include "base/messages.h"
 
 BaselineState bl;
 

@@ -15,45 +15,18 @@
 uint16_t error_count = 0;    // errors, whatever their cause
 uint16_t warning_count = 0;  // warnings, nonstandard and nonportable usage
 
-void emit_error(unsigned line, unsigned col, const char* text) {
-  ++error_count;
-  emit_message(line, col, text, "Error");
-}
-
-void emit_warning(unsigned line, unsigned col, const char* text) {
-  ++warning_count;
-  emit_message(line, col, text, "Warning");
-}
-
-void emit_nonstandard(unsigned line, unsigned col) {
-  ++warning_count;
-  emit_message(line, col, "Nonstandard syntax", "Warning");
-}
-
-void emit_nonportable(unsigned line, unsigned col, const char* text) {
-  ++warning_count;
-  emit_message(line, col, text, "Nonportable usage");
-}
-
-void emit_tail(const char* text) {
-  fprintf(output_stream, " %s", text);
-  finding_append(text);
-}
-
 // The finding of a located message: column 999 names no column, and the end of the
 // statement names the statement's last line without one.
-static void begin_located_finding(unsigned line, unsigned col, const char* text, const char* label) {
-  FindingSeverity severity = strcmp(label, "Error") == 0 ? FSEV_ERROR : FSEV_WARNING;
+static void begin_located_finding(MessageId id, unsigned line, unsigned col, const char* text) {
   if (col == NO_COLUMN)
-    finding_begin_located(severity, current_file_name, line, 0, 0, text);
+    finding_begin_located(id, current_file_name, line, 0, 0, text);
   else if (col == END_OF_STMT)
-    finding_begin_located(severity, current_file_name, stmt_line, 0, 0, text);
+    finding_begin_located(id, current_file_name, stmt_line, 0, 0, text);
   else
-    finding_begin_located(severity, current_file_name, line, col, character_column(line, col), text);
+    finding_begin_located(id, current_file_name, line, col, character_column(line, col), text);
 }
 
-void emit_message(unsigned line, unsigned col, const char* text, const char* label) {
-  begin_located_finding(line, col, text, label);
+static void print_located(unsigned line, unsigned col, const char* text, const char* label) {
   if (col == NO_COLUMN) {
     show_source_line(line);
     fprintf(output_stream, "\n%s near line %u", label, line);
@@ -73,6 +46,35 @@ void emit_message(unsigned line, unsigned col, const char* text, const char* lab
   fprintf(output_stream, ": %s", text);
 }
 
+// The row's text with its "%s" conversions filled in order (a missing word is empty).
+static void fill_text(char* out, size_t size, const char* format, const char* a, const char* b) {
+  const char* words[2] = {a != nullptr ? a : "", b != nullptr ? b : ""};
+  int next = 0;
+  size_t used = 0;
+  for (const char* p = format; *p != '\0' && used + 1 < size; p++) {
+    if (p[0] == '%' && p[1] == 's') {
+      for (const char* w = next < 2 ? words[next] : ""; *w != '\0' && used + 1 < size; w++)
+        out[used++] = *w;
+      ++next;
+      ++p;
+    } else {
+      out[used++] = *p;
+    }
+  }
+  out[used] = '\0';
+}
+
+void emit(MessageId id, unsigned line, unsigned col, const char* a, const char* b) {
+  const MessageRow& row = message_rows[id];
+  char text[FINDING_TEXT_SIZE];
+  fill_text(text, sizeof text, row.text, a, b);
+  bool error = row.severity == FSEV_ERROR;
+  if (error) ++error_count;
+  else ++warning_count;
+  begin_located_finding(id, line, col, text);
+  print_located(line, col, text, error ? "Error" : "Warning");
+}
+
 void print_listing_line(FILE* stream, const char* text, unsigned line) {
   fprintf(stream, "\n %6u %s", line, text);
 }
@@ -82,8 +84,8 @@ void report_file_summary(const char* name) {
   if (wordy) fprintf(output_stream, "\n");
   if (portability && tab_count != 0) {
     ++warning_count;
-    fprintf(output_stream, "\n Warning: file contains tabs.  May not be portable.\n");
-    finding_begin(MSG_FILE_TABS, name, 1, "file contains tabs.  May not be portable.");
+    fprintf(output_stream, "\n Warning: %s\n", message_rows[MSG_FILE_TABS].text);
+    finding_begin(MSG_FILE_TABS, name, 1, "%s", message_rows[MSG_FILE_TABS].text);
     findings_flush();
   }
   if (wordy || error_count != 0)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "base/message_ids.h"
+#include "base/messages.h"
 
 constexpr unsigned NO_COLUMN = 999;  // the message concerns a whole statement
 constexpr unsigned END_OF_STMT = 0;  // the message is at the end of the statement
@@ -12,12 +12,11 @@ constexpr unsigned END_OF_STMT = 0;  // the message is at the end of the stateme
 extern uint16_t error_count;    // errors in the current file
 extern uint16_t warning_count;  // warnings in the current file
 
-void emit_error(unsigned line, unsigned col, const char* text);
-void emit_warning(unsigned line, unsigned col, const char* text);
-void emit_nonstandard(unsigned line, unsigned col);
-void emit_nonportable(unsigned line, unsigned col, const char* text);
-void emit_tail(const char* text);
-void emit_message(unsigned line, unsigned col, const char* text, const char* label);
+// A located message: row id's text, each "%s" filled by the next of a and b, with
+// the echo of its line, the caret at col (or NO_COLUMN, END_OF_STMT), the label of
+// its severity ("Error", "Warning") and the position; counted, and a finding.
+void emit(MessageId id, unsigned line, unsigned col, const char* a = nullptr,
+          const char* b = nullptr);
 void print_listing_line(FILE* stream, const char* text, unsigned line);
 void report_file_summary(const char* name);
 

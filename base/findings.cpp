@@ -82,12 +82,12 @@ static void append_text(char* to, const char* separator, const char* text) {
   put_text(to, strlen(to), text);
 }
 
-static void open_finding(MessageId id, FindingSeverity severity, bool by_text, const char* text) {
+static void open_finding(MessageId id, FindingSeverity severity, const char* text) {
   findings_flush();
   pending.open = true;
-  pending.by_text = by_text;
   pending.invocation_first = false;
   pending.head_len = 0;
+  pending.head_sep = ": ";
   pending.id = id;
   pending.severity = severity;
   copy_text(pending.text, text);
@@ -104,9 +104,9 @@ static void set_own_place(const char* file, unsigned line, unsigned col) {
   pending.place_count = 1;
 }
 
-void finding_begin_located(FindingSeverity severity, const char* file, unsigned line,
-                           unsigned col, unsigned char_col, const char* text) {
-  open_finding(MSG_OTHER, severity, true, text);
+void finding_begin_located(MessageId id, const char* file, unsigned line, unsigned col,
+                           unsigned char_col, const char* text) {
+  open_finding(id, message_rows[id].severity, text);
   set_own_place(file, line, col);
   pending.places[0].char_col = char_col;
 }
@@ -124,7 +124,7 @@ void finding_begin(MessageId id, const char* file, unsigned line, const char* fo
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  open_finding(id, message_rows[id].severity, false, text);
+  open_finding(id, message_rows[id].severity, text);
   if (file != nullptr) set_own_place(file, line, 0);
 }
 
@@ -134,17 +134,18 @@ void finding_begin_global(MessageId id, const char* format, ...) {
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  open_finding(id, message_rows[id].severity, false, text);
+  open_finding(id, message_rows[id].severity, text);
 }
 
-void finding_begin_comparison(MessageId id, const char* format, ...) {
-  char text[FINDING_TEXT_SIZE];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  open_finding(id, message_rows[id].severity, false, text);
-  pending.invocation_first = true;
+void finding_compare_lists() {
+  if (pending.open) pending.invocation_first = true;
+}
+
+// A blank after a text that ends with a colon (white space aside), else ": ".
+static const char* head_separator(const char* text) {
+  size_t n = strlen(text);
+  while (n > 0 && isspace(static_cast<unsigned char>(text[n - 1]))) n--;
+  return n > 0 && text[n - 1] == ':' ? " " : ": ";
 }
 
 void finding_add_place(const char* file, unsigned line, const char* format, ...) {
@@ -157,8 +158,9 @@ void finding_add_place(const char* file, unsigned line, const char* format, ...)
   if (pending.place_count == 0) {
     set_own_place(file, line, 0);
     pending.head_len = strlen(pending.text);
+    pending.head_sep = head_separator(pending.text);
     copy_text(pending.places[0].text, description);
-    append_text(pending.text, ": ", description);
+    append_text(pending.text, pending.head_sep, description);
   } else if (pending.place_count < FINDING_PLACES) {
     FindingPlace& note = pending.places[pending.place_count++];
     note.file = file;
@@ -171,20 +173,11 @@ void finding_add_place(const char* file, unsigned line, const char* format, ...)
   }
 }
 
-void finding_add_report_place(const char* report_format, const char* module,
-                              const char* file, unsigned line) {
-  const char* start = report_format;
-  while (*start == '\n' || *start == '\t') start++;
-  const char* end = strstr(start, "%s");
-  int length = end != nullptr ? (int)(end - start) : (int)strlen(start);
-  finding_add_place(file, line, "%.*s%s", length, start, module);
-}
-
 void finding_append(const char* text) {
   if (pending.open) append_text(pending.text, " ", text);
 }
 
-// ---- matching a text to its row ----
+// ---- white space of texts ----
 
 // Runs of white space become one blank, and none is kept at either end.
 static void normalize_space(char* text) {
@@ -202,45 +195,11 @@ static void normalize_space(char* text) {
   *out = '\0';
 }
 
-static bool skip_blanks(const char*& p) {
-  if (!isspace((unsigned char)*p)) return false;
-  while (isspace((unsigned char)*p)) p++;
-  return true;
-}
-
-bool message_text_matches(const char* pattern, const char* text) {
-  for (;;) {
-    if (pattern[0] == '%' && pattern[1] == 's') {
-      for (const char* t = text;; t++) {
-        if (message_text_matches(pattern + 2, t)) return true;
-        if (*t == '\0') return false;
-      }
-    }
-    if (pattern[0] == '%' && (pattern[1] == 'u' || pattern[1] == 'd')) {
-      if (*text == '-' && pattern[1] == 'd') text++;
-      if (!isdigit((unsigned char)*text)) return false;
-      while (isdigit((unsigned char)*text)) text++;
-      pattern += 2;
-      continue;
-    }
-    bool pattern_blank = skip_blanks(pattern);
-    bool text_blank = skip_blanks(text);
-    if (pattern_blank != text_blank) return false;
-    if (pattern_blank) continue;
-    if (*pattern == '\0' || *text == '\0') return *pattern == *text;
-    if (*pattern++ != *text++) return false;
-  }
-}
-
-MessageId message_id_for_text(const char* text) {
-  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
-    const MessageRow& row = message_rows[i];
-    if (i == MSG_OTHER) continue;
-    // Located rows end before the file summary; the later rows are named directly.
-    if (i >= MSG_FILE_TABS) break;
-    if (message_text_matches(row.text, text)) return static_cast<MessageId>(i);
-  }
-  return MSG_OTHER;
+std::string message_description(MessageId id) {
+  char text[FINDING_TEXT_SIZE];
+  copy_text(text, message_rows[id].text);
+  normalize_space(text);
+  return text;
 }
 
 // ---- the gcc format ----
@@ -377,7 +336,7 @@ static nlohmann::ordered_json sarif_rules() {
   for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
     const MessageRow& row = message_rows[i];
     const RuleText* texts = rule_text(static_cast<MessageId>(i));
-    std::string message = without_placeholders(row.text);
+    std::string message = without_placeholders(message_description(static_cast<MessageId>(i)).c_str());
     std::string title = texts != nullptr ? texts->title : message;
     std::string description = texts != nullptr ? texts->description : message;
     const char* level = row.severity == FSEV_ERROR ? "error" : "warning";
@@ -477,10 +436,11 @@ static void place_at_other_list() {
   FindingPlace& own = pending.places[0];
   FindingPlace& other = pending.places[1];
   size_t length = strlen(pending.text);
-  size_t own_end = pending.head_len + 2 + strlen(own.text);
+  size_t own_end = pending.head_len + strlen(pending.head_sep) + strlen(own.text);
   const char* tail = own_end < length ? pending.text + own_end : "";
   char text[3 * FINDING_TEXT_SIZE];  // room for the three parts; the field cuts it
-  snprintf(text, sizeof text, "%.*s: %s%s", (int)pending.head_len, pending.text, other.text, tail);
+  snprintf(text, sizeof text, "%.*s%s%s%s", (int)pending.head_len, pending.text, pending.head_sep,
+           other.text, tail);
   copy_text(pending.text, text);
   std::swap(own, other);
 }
@@ -491,7 +451,6 @@ void findings_flush() {
   place_at_other_list();
   normalize_space(pending.text);
   for (int i = 1; i < pending.place_count; i++) normalize_space(pending.places[i].text);
-  if (pending.by_text) pending.id = message_id_for_text(pending.text);
   if (!rules.enabled[pending.id]) return;
   if (rules.severity[pending.id] != FSEV_NONE) pending.severity = rules.severity[pending.id];
   const FindingPlace* own = pending.place_count > 0 ? &pending.places[0] : nullptr;
@@ -538,7 +497,8 @@ uint64_t finding_fingerprint(const Finding& f) {
 void report_unused_suppression(const char* file, unsigned line, const char* what,
                                const char* note) {
   char text[FINDING_TEXT_SIZE];
-  snprintf(text, sizeof text, "Suppression of %s covered no finding%s", what, note);
+  snprintf(text, sizeof text, message_rows[MSG_UNUSED_SUPPRESSION].text, what);
+  append_text(text, "", note);
   fprintf(output_stream, "\nWarning near line %u file %s: %s", line, file, text);
   finding_begin(MSG_UNUSED_SUPPRESSION, file, line, "%s", text);
   findings_flush();

@@ -6,8 +6,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
-#include "base/message_ids.h"
+#include "base/messages.h"
 
 enum OutputFormat : uint8_t {
   FORMAT_TEXT = 0,   // the report as always
@@ -38,12 +39,12 @@ struct FindingPlace {
 // The finding being gathered: complete when the next one starts or output moves on.
 struct Finding {
   bool open;                  // a finding is being gathered
-  bool by_text;               // its identifier is found from its text when it closes
   MessageId id;
   FindingSeverity severity;
   char text[FINDING_TEXT_SIZE];
   bool invocation_first;      // an argument-list finding: the other list is its own place
   size_t head_len;            // length of the text before its own place's description
+  const char* head_sep;       // what stands between that text and the description
   int place_count;            // places kept
   int places_dropped;         // places past FINDING_PLACES, counted only
   FindingPlace places[FINDING_PLACES];
@@ -63,9 +64,10 @@ void findings_reset();
 // the gcc and sarif formats (null in the text format).
 FILE* open_report_sink();
 
-// A located message: its text, completed by finding_append, decides its identifier.
-void finding_begin_located(FindingSeverity severity, const char* file, unsigned line,
-                           unsigned col, unsigned char_col, const char* text);
+// A located message of row id, with its printed text, at column col (char_col in
+// characters, for SARIF).
+void finding_begin_located(MessageId id, const char* file, unsigned line, unsigned col,
+                           unsigned char_col, const char* text);
 // A syntax error found at the end of a statement: the text report places it where the
 // reader stands (column 1 of the next line); the finding names the statement's last line.
 void finding_move_to_statement_end(unsigned line);
@@ -73,18 +75,16 @@ void finding_move_to_statement_end(unsigned line);
 [[gnu::format(printf, 4, 5)]] void finding_begin(MessageId id, const char* file, unsigned line,
                                                  const char* format, ...);
 // A whole-program finding: its first place, given by finding_add_place, becomes its
-// own and adds its description to the text; later places become notes.
+// own and adds its description to the text (after ": ", or after a blank when the
+// text ends with a colon); later places become notes.
 [[gnu::format(printf, 2, 3)]] void finding_begin_global(MessageId id, const char* format, ...);
-// A whole-program finding that compares a reference list with another: its places
-// are given reference first, as the report prints them, and it closes placed at the
-// other list (the invocation a user edits), with the reference as its note.
-[[gnu::format(printf, 2, 3)]] void finding_begin_comparison(MessageId id, const char* format, ...);
+// Marks the pending whole-program finding as one that compares a reference list with
+// another: its places are given reference first, as the report prints them, and it
+// closes placed at the other list (the invocation a user edits), with the reference
+// as its note.
+void finding_compare_lists();
 [[gnu::format(printf, 3, 4)]] void finding_add_place(const char* file, unsigned line,
                                                      const char* format, ...);
-// A place whose report line was printed with report_format, a format that ends with
-// "in module %s line %u file %s": its description is that line up to the module name.
-void finding_add_report_place(const char* report_format, const char* module,
-                              const char* file, unsigned line);
 // An input that cannot be read (a file word, an INCLUDE, a project file), at file and
 // line (FINDING_NO_LINE for none): in SARIF a notification of the run, which then
 // does not count as successful; in the gcc format a line; for --fail-on an error.
@@ -110,10 +110,8 @@ void report_unused_suppression(const char* file, unsigned line, const char* what
 // The exit status of a complete run under the fail-on setting.
 int findings_exit_status();
 
-// The identifier row of a located message's text; MSG_OTHER when none matches.
-MessageId message_id_for_text(const char* text);
-// True when text matches a row's text ("%s" any text, "%u" and "%d" a number,
-// white space runs equal to one blank).
-bool message_text_matches(const char* pattern, const char* text);
+// A row's description: its text with white space runs taken as one blank and none
+// at either end.
+std::string message_description(MessageId id);
 // Writes the SARIF log of findings written so far (the sarif format keeps them).
 void write_sarif_log(FILE* stream, bool successful, const char* failure_text);

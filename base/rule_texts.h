@@ -2,7 +2,7 @@
 // identifier of the message table, whose texts hold placeholders for names and
 // numbers.
 #pragma once
-#include "base/message_ids.h"
+#include "base/messages.h"
 
 struct RuleText {
   MessageId id;

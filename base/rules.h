@@ -2,7 +2,7 @@
 // long options --disable, --enable, --error and --warning set them, and the matching
 // of identifier patterns ("arg-*") shared with the suppression comments.
 #pragma once
-#include "base/message_ids.h"
+#include "base/messages.h"
 
 // The long options that take a list of identifiers, in the order of their words.
 enum RuleAction : uint8_t {

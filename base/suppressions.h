@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_ids.h"
+#include "base/messages.h"
 
 // One identifier (or "*" pattern) of one suppression comment.
 struct Suppression {

@@ -6,22 +6,19 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "base/streams.h"
-#include "base/findings.h"
 #include "base/options.h"
+#include "base/report.h"
 #include "symtab/symtab.h"
-
-// Reports per check and pair of declarations before "etc..." cuts it short.
-constexpr int MAX_REPORTED_POSITIONS = 3;
 
 static const char* module_name(const CommonList* c) { return c->module ? c->module->name : "(none)"; }
 
-// One line whose format ends with the place description "in module %s line %u file %s".
-static void print_at(const char* format, const CommonList* c) {
-  fprintf(output_stream, format, module_name(c), (unsigned)(uint16_t)c->line, c->file);
-}
-
 static unsigned line_of(const CommonList* c) { return (unsigned)(uint16_t)c->line; }
+
+// A report line about declaration c: the formatted lead, then where it stands.
+template <typename... Args>
+static void place_of(const CommonList* c, const char* format, Args... args) {
+  report_place(c->file, line_of(c), module_name(c), format, args...);
+}
 
 static long length_in_words(const CommonList* c) {
   long words = 0;
@@ -34,14 +31,10 @@ static void compare_storage(const char* name, const CommonList* r, const CommonL
   if (common == 2) {
     long rw = length_in_words(r), dw = length_in_words(d);
     if (rw != dw) {
-      fprintf(output_stream, "\nCommon block %s: varying length:", name);
-      finding_begin_global(MSG_COMMON_LENGTH, "Common block %s: varying length", name);
+      report_begin(MSG_COMMON_LENGTH, name);
       for (const CommonList* c : {r, d}) {
         long w = c == r ? rw : dw;
-        fprintf(output_stream, "\n\tDeclared with %ld word%s ", w, w == 1 ? "" : "s");
-        print_at("in module %s line %u file %s", c);
-        finding_add_place(c->file, line_of(c), "Declared with %ld word%s in module %s", w,
-                          w == 1 ? "" : "s", module_name(c));
+        place_of(c, "\n\tDeclared with %ld word%s ", w, w == 1 ? "" : "s");
       }
     }
   }
@@ -62,15 +55,9 @@ static void compare_storage(const char* name, const CommonList* r, const CommonL
       continue;
     }
     if (rtype != dtype) {
-      fprintf(output_stream, "\nCommon block %s: data type mismatch", name);
-      finding_begin_global(MSG_COMMON_TYPE, "Common block %s: data type mismatch", name);
-      for (const CommonList* c : {r, d}) {
-        fprintf(output_stream, "\n\tWord %ld is type %s ", word,
-                type_name[type_of_byte(c == r ? rtype : dtype)]);
-        print_at("in module %s line %u file %s", c);
-        finding_add_place(c->file, line_of(c), "Word %ld is type %s in module %s", word,
-                          type_name[type_of_byte(c == r ? rtype : dtype)], module_name(c));
-      }
+      report_begin(MSG_COMMON_TYPE, name);
+      for (const CommonList* c : {r, d})
+        place_of(c, "\n\tWord %ld is type %s ", word, type_name[type_of_byte(c == r ? rtype : dtype)]);
       return;
     }
     long step = rleft < dleft ? rleft : dleft;
@@ -81,60 +68,31 @@ static void compare_storage(const char* name, const CommonList* r, const CommonL
 }
 
 static void compare_variable_types(const char* name, const CommonList* r, const CommonList* d, int n) {
-  int reported = 0;
+  PositionReport report{MSG_COMMON_TYPE, name};
   for (int i = 0; i < n; i++) {
     if (r->vars[i].type == d->vars[i].type) continue;
-    if (reported == MAX_REPORTED_POSITIONS) {
-      fprintf(output_stream, "\n etc...");
-      return;
-    }
-    if (reported++ == 0) fprintf(output_stream, "\nCommon block %s: data type mismatch", name);
-    fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_global(MSG_COMMON_TYPE, "Common block %s: data type mismatch at position %d", name,
-                         i + 1);
-    for (const CommonList* c : {r, d}) {
-      fprintf(output_stream, "\n\tVariable declared type %s ", type_name[type_of_byte(c->vars[i].type)]);
-      print_at("in module %s line %u file %s", c);
-      finding_add_place(c->file, line_of(c), "Variable declared type %s in module %s",
-                        type_name[type_of_byte(c->vars[i].type)], module_name(c));
-    }
+    if (!report_position(report, "\n  at position %d:", i + 1)) return;
+    for (const CommonList* c : {r, d})
+      place_of(c, "\n\tVariable declared type %s ", type_name[type_of_byte(c->vars[i].type)]);
   }
 }
 
 static void compare_variable_shapes(const char* name, const CommonList* r, const CommonList* d, int n) {
-  bool header_done = false;
-  int reported = 0;
+  PositionReport report{MSG_COMMON_SHAPE, name};
   for (int i = 0; i < n; i++) {
     uint32_t rd = r->vars[i].dim_word, dd = d->vars[i].dim_word;
     if (rd == dd) continue;
-    if (!header_done) {
-      fprintf(output_stream, "\nCommon block %s: array dimen/size mismatch", name);
-      header_done = true;
-    }
     for (int kind = 0; kind < 2; kind++) {
       bool differs = kind == 0 ? array_dims(rd) != array_dims(dd) : array_size(rd) != array_size(dd);
       if (!differs) continue;
-      if (reported++ == MAX_REPORTED_POSITIONS) {
-        fprintf(output_stream, "\n etc...");
-        return;
-      }
-      fprintf(output_stream, "\nat position %d:", i + 1);
-      finding_begin_global(MSG_COMMON_SHAPE, "Common block %s: array dimen/size mismatch at position %d",
-                           name, i + 1);
+      if (!report_position(report, "\nat position %d:", i + 1)) return;
       for (const CommonList* c : {r, d}) {
         uint32_t w = c->vars[i].dim_word;
         if (kind == 0)
-          fprintf(output_stream, "\n\tDeclared with %ld dimension%s ", (long)array_dims(w),
-                  array_dims(w) == 1 ? "" : "s");
+          place_of(c, "\n\tDeclared with %ld dimension%s ", (long)array_dims(w),
+                   array_dims(w) == 1 ? "" : "s");
         else
-          fprintf(output_stream, "\n\tDeclared with size %ld ", (long)array_size(w));
-        print_at("in module %s line %u file %s", c);
-        if (kind == 0)
-          finding_add_place(c->file, line_of(c), "Declared with %ld dimension%s in module %s",
-                            (long)array_dims(w), array_dims(w) == 1 ? "" : "s", module_name(c));
-        else
-          finding_add_place(c->file, line_of(c), "Declared with size %ld in module %s",
-                            (long)array_size(w), module_name(c));
+          place_of(c, "\n\tDeclared with size %ld ", (long)array_size(w));
       }
     }
   }
@@ -142,14 +100,9 @@ static void compare_variable_shapes(const char* name, const CommonList* r, const
 
 static void compare_variables(const char* name, const CommonList* r, const CommonList* d) {
   if (r->numvars != d->numvars) {
-    fprintf(output_stream, "\nCommon block %s: varying length:", name);
-    finding_begin_global(MSG_COMMON_LENGTH, "Common block %s: varying length", name);
-    for (const CommonList* c : {r, d}) {
-      fprintf(output_stream, "\n\tDeclared with %d variable%s ", c->numvars, c->numvars == 1 ? "" : "s");
-      print_at("in module %s line %u file %s", c);
-      finding_add_place(c->file, line_of(c), "Declared with %d variable%s in module %s", c->numvars,
-                        c->numvars == 1 ? "" : "s", module_name(c));
-    }
+    report_begin(MSG_COMMON_LENGTH, name);
+    for (const CommonList* c : {r, d})
+      place_of(c, "\n\tDeclared with %d variable%s ", c->numvars, c->numvars == 1 ? "" : "s");
   }
   int n = r->numvars < d->numvars ? r->numvars : d->numvars;
   compare_variable_types(name, r, d, n);
@@ -163,8 +116,7 @@ void check_common_blocks() {
     const GlobalEntry& g = glob_symtab[i];
     if (g.class_ != C_COMMON) continue;
     if (g.info.comlist == nullptr) {
-      fprintf(output_stream, "\nCommon block %s never defined", g.name);
-      finding_begin_global(MSG_COMMON_UNDEFINED, "Common block %s never defined", g.name);
+      report_begin(MSG_COMMON_UNDEFINED, g.name);
       continue;
     }
     // The reference has the most variables; among equals, the last in the chain.

@@ -12,6 +12,7 @@
 #include "base/streams.h"
 #include "base/findings.h"
 #include "base/options.h"
+#include "base/report.h"
 
 static constexpr int LINE_WIDTH = 78;  // name lists wrap before passing this width
 
@@ -117,6 +118,13 @@ int print_variable_table(const SymbolList& list) {
   return stars;
 }
 
+// A report line of row id about the module, and its finding at the module's place.
+static void report_module_line(MessageId id, const char* module_name) {
+  char text[FINDING_TEXT_SIZE];
+  report_heading(text, sizeof text, id, module_name);
+  finding_begin(id, report_file, report_line, "%s", text);
+}
+
 // ---- usage lists ---------------------------------------------------------------
 
 static bool qualifies_for_usage(const LocalEntry* e, int u, int s, int ubs) {
@@ -133,21 +141,21 @@ static MessageId usage_list_id(int u, int s) {
   return s == 0 ? MSG_USED_BEFORE_SET : MSG_MAY_BE_USED_BEFORE_SET;
 }
 
-void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char* label,
-                      const char* module_name) {
+void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char* module_name) {
+  char heading[FINDING_TEXT_SIZE];
   int written = 0;
   bool dummy_seen = false;
   int width = 0;
   for (int i = 0; i < list.count; ++i) {
     const LocalEntry* entry = list.sym[i];
     if (!qualifies_for_usage(entry, u, s, ubs)) continue;
-    if (written++ == 0) fprintf(output_stream, "\nVariables %s in module %s:\n", label, module_name);
+    if (written++ == 0) report_heading(heading, sizeof heading, usage_list_id(u, s), module_name);
     wrap_for_item(width, entry->name);
     if (entry->arg) dummy_seen = true;
     fprintf(output_stream, "%10s", entry->name);
     fprintf(output_stream, "%-9s", entry->arg ? "*" : "");
-    finding_begin(usage_list_id(u, s), report_file, report_line, "Variables %s in module %s: %s%s",
-                  label, module_name, entry->name, entry->arg ? " (dummy argument)" : "");
+    finding_begin(usage_list_id(u, s), report_file, report_line, "%s %s%s", heading, entry->name,
+                  entry->arg ? " (dummy argument)" : "");
   }
   if (dummy_seen) fprintf(output_stream, "\n  * Dummy argument");
   if (written > 0) fprintf(output_stream, "\n");
@@ -167,20 +175,19 @@ static void check_block_layout(const LocalEntry* block) {
     int size = storage_size(type);
     if (type == T_CHAR) seen_char = true;
     else seen_other = true;
+    // The finding holds the COMMON statement's line as its place, so its text names
+    // the block and the module without the line.
     if (seen_char && seen_other) {
-      fprintf(output_stream, "\nCommon block %s line %u module %s has mixed", block->name, line,
-              module_name);
-      fprintf(output_stream, "\n  character and non-character variables");
-      fprintf(output_stream, " (may not be portable)");
+      char heading[FINDING_TEXT_SIZE];
+      report_heading(heading, sizeof heading, MSG_COMMON_MIXED, block->name, line, module_name);
       finding_begin(MSG_COMMON_MIXED, list->file, line,
                     "Common block %s in module %s has mixed character and non-character"
                     " variables (may not be portable)", block->name, module_name);
       return;
     }
     if (size > prev_size) {
-      fprintf(output_stream, "\nCommon block %s line %u module %s has long data type",
-              block->name, line, module_name);
-      fprintf(output_stream, "\n  following short data type (may not be portable)");
+      char heading[FINDING_TEXT_SIZE];
+      report_heading(heading, sizeof heading, MSG_COMMON_ALIGNMENT, block->name, line, module_name);
       finding_begin(MSG_COMMON_ALIGNMENT, list->file, line,
                     "Common block %s in module %s has long data type following short data type"
                     " (may not be portable)", block->name, module_name);
@@ -307,47 +314,28 @@ static void report_variables(const char* module_name, bool is_function, int star
   }
   if (usage) {
     if (symtab || list) fprintf(output_stream, "\n");
-    print_usage_list(vars, 0, 0, 0, "declared but never referenced", module_name);
-    print_usage_list(vars, 0, 1, 0, "set but never used", module_name);
-    print_usage_list(vars, 1, 0, 1, "used before set", module_name);
-    print_usage_list(vars, 1, 1, 1, "may be used before set", module_name);
+    print_usage_list(vars, 0, 0, 0, module_name);
+    print_usage_list(vars, 0, 1, 0, module_name);
+    print_usage_list(vars, 1, 0, 1, module_name);
+    print_usage_list(vars, 1, 1, 1, module_name);
     if (is_function && novice <= 4) {
-      if (modified_args != 0) {
-        fprintf(output_stream, "\nFunction %s modifies some of its arguments", module_name);
-        finding_begin(MSG_MODIFIES_ARGS, report_file, report_line,
-                      "Function %s modifies some of its arguments", module_name);
-      }
-      if (modified_common != 0) {
-        fprintf(output_stream, "\nFunction %s modifies some common variables", module_name);
-        finding_begin(MSG_MODIFIES_COMMON, report_file, report_line,
-                      "Function %s modifies some common variables", module_name);
-      }
+      if (modified_args != 0) report_module_line(MSG_MODIFIES_ARGS, module_name);
+      if (modified_common != 0) report_module_line(MSG_MODIFIES_COMMON, module_name);
     }
   }
   if (symtab || list) fprintf(output_stream, "\n");
 }
 
-// One finding per name of a titled list: the heading without its line break and
-// colon, then the name.
-static void name_findings(const SymbolList& names, MessageId id, const char* heading,
-                          const char* module_name) {
-  char title[FINDING_TEXT_SIZE];
-  snprintf(title, sizeof title, heading, module_name);
-  size_t length = strlen(title);
-  if (length > 0 && title[length - 1] == ':') title[length - 1] = '\0';
-  const char* text = title[0] == '\n' ? title + 1 : title;
-  for (int i = 0; i < names.count; ++i)
-    finding_begin(id, report_file, report_line, "%s: %s", text, names.sym[i]->name);
-}
-
-// Prints a heading and the names of a non-empty list without types.
-static void print_titled_names(SymbolList& names, MessageId id, const char* heading,
-                               const char* module_name) {
+// Prints a heading and the names of a non-empty list without types; one finding per
+// name, the heading and the name.
+static void print_titled_names(SymbolList& names, MessageId id, const char* module_name) {
   if (names.count == 0) return;
   sort_by_name(names);
-  fprintf(output_stream, heading, module_name);
+  char heading[FINDING_TEXT_SIZE];
+  report_heading(heading, sizeof heading, id, module_name);
   print_name_list(names, false);
-  name_findings(names, id, heading, module_name);
+  for (int i = 0; i < names.count; ++i)
+    finding_begin(id, report_file, report_line, "%s %s", heading, names.sym[i]->name);
 }
 
 // Section 7: names never given a type. Intrinsics have their own types, and a name
@@ -360,8 +348,7 @@ static void report_undeclared(const char* module_name) {
     if (e->type != T_UNDF || e->int_ || (e->ext && !e->invf)) continue;
     add_symbol(names, e);
   }
-  print_titled_names(names, MSG_UNDECLARED, "\nIdentifiers of undeclared type in module %s:",
-                     module_name);
+  print_titled_names(names, MSG_UNDECLARED, module_name);
 }
 
 static bool has_nonstandard_char(const char* name) {
@@ -380,14 +367,12 @@ static void report_nonstandard_names(const char* module_name) {
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (std::strlen(loc_symtab[i].name) > 6) add_symbol(names, &loc_symtab[i]);
   if (names.count > 0) ++warning_count;
-  print_titled_names(names, MSG_LONG_NAME,
-                     "\nNames longer than 6 chars in module %s (nonstandard):", module_name);
+  print_titled_names(names, MSG_LONG_NAME, module_name);
   names.count = 0;
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (has_nonstandard_char(loc_symtab[i].name)) add_symbol(names, &loc_symtab[i]);
   if (names.count > 0) ++warning_count;
-  print_titled_names(names, MSG_NAME_CHARS,
-                     "\nNames containing nonstandard characters in module %s:", module_name);
+  print_titled_names(names, MSG_NAME_CHARS, module_name);
 }
 
 // Section 11: dummy arguments used like functions, most likely arrays whose
@@ -401,8 +386,8 @@ static void report_possible_arrays(const char* module_name) {
   }
   if (names.count == 0) return;
   sort_by_name(names);
-  fprintf(output_stream, "\nWarning in module %s: possibly undeclared array%s:", module_name,
-          names.count == 1 ? "" : "s");
+  char heading[FINDING_TEXT_SIZE];
+  report_heading(heading, sizeof heading, MSG_POSSIBLE_ARRAY, module_name, names.count == 1 ? "" : "s");
   print_name_list(names, false);
   ++warning_count;
   for (int i = 0; i < names.count; ++i)
@@ -434,20 +419,18 @@ static bool ring_mixes_types(const LocalEntry* first, SymbolList& members) {
 static void report_mixed_equivalences(const char* module_name) {
   SymbolList members;
   int rings = 0, stars = 0;
+  char heading[FINDING_TEXT_SIZE];  // printed once, quoted by the finding of every ring
   for (uint32_t i = 0; i < loc_symtab_top; ++i) {
     const LocalEntry* e = &loc_symtab[i];
     if (e->equiv_next == e || e->equiv_next == nullptr || !first_of_ring(e)) continue;
     if (!ring_mixes_types(e, members)) continue;
-    if (rings++ == 0) {
-      fprintf(output_stream, "\nMixed types equivalenced in module %s", module_name);
-      fprintf(output_stream, " (not portable):");
-    } else {
+    if (rings++ == 0)
+      report_heading(heading, sizeof heading, MSG_MIXED_EQUIVALENCE, module_name);
+    else
       fprintf(output_stream, " and");
-    }
     sort_by_name(members);
     stars += print_name_list(members, true);
-    finding_begin(MSG_MIXED_EQUIVALENCE, report_file, report_line,
-                  "Mixed types equivalenced in module %s (not portable):", module_name);
+    finding_begin(MSG_MIXED_EQUIVALENCE, report_file, report_line, "%s", heading);
     for (int k = 0; k < members.count; ++k) finding_append(members.sym[k]->name);
   }
   if (stars > 0) print_implicit_note();
@@ -486,9 +469,7 @@ void report_module(int module, unsigned line, bool implicit_none) {
   if (sixchar) {
     SymbolList names;
     collect_six_char_duplicates(names);
-    print_titled_names(names, MSG_SIX_CHAR,
-                       "\nIdentifiers which are not unique in first six chars in module %s:",
-                       module_name);
+    print_titled_names(names, MSG_SIX_CHAR, module_name);
   }
   if (novice <= 2) report_possible_arrays(module_name);
   if (portability) report_mixed_equivalences(module_name);

@@ -20,7 +20,7 @@ void report_module(int module, unsigned line, bool implicit_none);
 
 int print_name_list(const SymbolList& list, bool with_types);  // returns the "*" count
 int print_variable_table(const SymbolList& list);              // returns the "*" count
-void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char* label,
+void print_usage_list(const SymbolList& list, int u, int s, int ubs,
                       const char* module_name);
 void warn_common_layout(const SymbolList& list);
 int collect_six_char_duplicates(SymbolList& list);

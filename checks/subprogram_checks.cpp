@@ -6,37 +6,29 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "base/streams.h"
-#include "base/findings.h"
 #include "base/options.h"
+#include "base/report.h"
 #include "symtab/symtab.h"
 
-// Positions reported per check and pair of lists before "etc..." cuts it short.
-constexpr int MAX_REPORTED_POSITIONS = 3;
-
 static const char* module_name(const ArgList* a) { return a->module ? a->module->name : "(none)"; }
-
-// The place description that ends every message naming a list.
-static void print_place(const ArgList* a) {
-  fprintf(output_stream, "in module %s line %u file %s", module_name(a),
-          (unsigned)(uint16_t)a->line, a->file);
-}
 
 static const char* def_or_invoked(const ArgList* a) { return a->def ? "Defined" : "Invoked"; }
 
 static unsigned line_of(const ArgList* a) { return (unsigned)(uint16_t)a->line; }
 
+// A report line about list a: the formatted lead, then where the list stands.
+template <typename... Args>
+static void place_of(const ArgList* a, const char* format, Args... args) {
+  report_place(a->file, line_of(a), module_name(a), format, args...);
+}
+
 static void check_arg_count(const char* name, const ArgList* ref, const ArgList* other) {
   if (ref->numargs == other->numargs) return;
-  fprintf(output_stream, "\nSubprogram %s: varying number of arguments:", name);
-  finding_begin_comparison(MSG_ARG_COUNT, "Subprogram %s: varying number of arguments", name);
-  for (const ArgList* a : {ref, other}) {
-    fprintf(output_stream, "\n\t%s with %d argument%s ", def_or_invoked(a), a->numargs,
-            a->numargs == 1 ? "" : "s");
-    print_place(a);
-    finding_add_place(a->file, line_of(a), "%s with %d argument%s in module %s", def_or_invoked(a),
-                      a->numargs, a->numargs == 1 ? "" : "s", module_name(a));
-  }
+  report_begin(MSG_ARG_COUNT, name);
+  finding_compare_lists();
+  for (const ArgList* a : {ref, other})
+    place_of(a, "\n\t%s with %d argument%s ", def_or_invoked(a), a->numargs,
+             a->numargs == 1 ? "" : "s");
 }
 
 static bool is_int_or_logical(int type) { return type == T_INTG || type == T_LOGL; }
@@ -49,59 +41,29 @@ static bool arg_types_agree(const ArgEntry& r, const ArgEntry& o) {
   return ot == T_HOLL && is_int_or_logical(rt) && class_of_byte(r.type) == class_of_byte(o.type);
 }
 
-// Writes the header before the first report and "etc..." at the fourth; returns false
-// once the check has been cut short.
-static bool start_report(int& reported, const char* header, const char* name) {
-  if (reported == MAX_REPORTED_POSITIONS) {
-    fprintf(output_stream, "\n etc...");
-    ++reported;
-    return false;
-  }
-  if (reported == 0) fprintf(output_stream, header, name);
-  ++reported;
-  return true;
-}
-
 static void check_arg_types(const char* name, const ArgList* ref, const ArgList* other, int n) {
-  int reported = 0;
+  PositionReport report{MSG_ARG_TYPE, name};
   for (int i = 0; i < n; i++) {
     const ArgEntry& r = ref->args[i];
     const ArgEntry& o = other->args[i];
     if (arg_types_agree(r, o)) continue;
-    if (!start_report(reported, "\nSubprogram %s:  argument data type mismatch", name)) return;
-    fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_comparison(MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch at position %d",
-                         name, i + 1);
+    if (!report_position(report, "\n  at position %d:", i + 1)) return;
+    finding_compare_lists();
     for (const ArgList* a : {ref, other}) {
       const ArgEntry& e = a->args[i];
-      fprintf(output_stream, "\n\t%s %s %s ", a->def ? "Dummy type" : "Actual type",
-              type_name[type_of_byte(e.type)], class_name[class_of_byte(e.type)]);
-      print_place(a);
-      finding_add_place(a->file, line_of(a), "%s %s %s in module %s",
-                        a->def ? "Dummy type" : "Actual type", type_name[type_of_byte(e.type)],
-                        class_name[class_of_byte(e.type)], module_name(a));
+      place_of(a, "\n\t%s %s %s ", a->def ? "Dummy type" : "Actual type",
+               type_name[type_of_byte(e.type)], class_name[class_of_byte(e.type)]);
     }
     if (ref->def && class_of_byte(r.type) == C_SUBPROG && class_of_byte(o.type) != C_SUBPROG &&
-        type_of_byte(r.type) != T_SUBR && !r.ex) {
-      fprintf(output_stream, "\n\t(possibly it is an array which was not declared)");
-      finding_append("(possibly it is an array which was not declared)");
-    }
+        type_of_byte(r.type) != T_SUBR && !r.ex)
+      report_text("\n\t(possibly it is an array which was not declared)");
   }
 }
 
 static void print_dims(const char* side, const ArgEntry& e, const ArgList* a) {
   long dims = (long)array_dims(e.dim_word);
-  fprintf(output_stream, "\n\t%s arg %ld dim%s size %ld ", side, dims, dims == 1 ? "" : "s",
-          (long)array_size(e.dim_word));
-  print_place(a);
-  finding_add_place(a->file, line_of(a), "%s arg %ld dim%s size %ld in module %s", side, dims,
-                    dims == 1 ? "" : "s", (long)array_size(e.dim_word), module_name(a));
-}
-
-// One line whose format ends with the place description "in module %s line %u file %s".
-static void print_at(const char* format, const ArgList* a) {
-  fprintf(output_stream, format, module_name(a), (unsigned)(uint16_t)a->line, a->file);
-  finding_add_report_place(format, module_name(a), a->file, line_of(a));
+  place_of(a, "\n\t%s arg %ld dim%s size %ld ", side, dims, dims == 1 ? "" : "s",
+           (long)array_size(e.dim_word));
 }
 
 // Which arrayness mismatch a position shows, if any.
@@ -121,7 +83,7 @@ static Arrayness arrayness_mismatch(const ArgEntry& d, const ArgEntry& a) {
 }
 
 static void check_arrayness(const char* name, const ArgList* ref, const ArgList* other, int n) {
-  int reported = 0;
+  PositionReport report{MSG_ARG_ARRAYNESS, name};
   for (int i = 0; i < n; i++) {
     const ArgEntry& d = ref->args[i];
     const ArgEntry& a = other->args[i];
@@ -129,47 +91,46 @@ static void check_arrayness(const char* name, const ArgList* ref, const ArgList*
     if (type_of_byte(d.type) == T_HOLL || type_of_byte(a.type) == T_HOLL) continue;
     Arrayness kind = arrayness_mismatch(d, a);
     if (kind == ARR_NONE) continue;
-    if (!start_report(reported, "\nSubprogram %s:  argument arrayness mismatch", name)) return;
-    fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_comparison(MSG_ARG_ARRAYNESS, "Subprogram %s: argument arrayness mismatch at position %d",
-                         name, i + 1);
+    if (!report_position(report, "\n  at position %d:", i + 1)) return;
+    finding_compare_lists();
     switch (kind) {
-      case ARR_SCALAR_FOR_ARRAY: print_at("\n\tDummy arg is array in module %s line %u file %s", ref);
-        print_at("\n\tActual arg is scalar in module %s line %u file %s", other); break;
-      case ARR_ELEMENT_FOR_ARRAY: print_at("\n\tDummy arg is whole array in module %s line %u file %s", ref);
-        print_at("\n\tActual arg is array element in module %s line %u file %s", other); break;
+      case ARR_SCALAR_FOR_ARRAY:
+        place_of(ref, "\n\tDummy arg is array ");
+        place_of(other, "\n\tActual arg is scalar ");
+        break;
+      case ARR_ELEMENT_FOR_ARRAY:
+        place_of(ref, "\n\tDummy arg is whole array ");
+        place_of(other, "\n\tActual arg is array element ");
+        break;
       case ARR_SHAPE:
         print_dims("Dummy", d, ref);
         print_dims("Actual", a, other);
         break;
-      case ARR_ARRAY_FOR_SCALAR: print_at("\n\tDummy arg is scalar in module %s line %u file %s", ref);
-        print_at("\n\tActual arg is whole array in module %s line %u file %s", other); break;
+      case ARR_ARRAY_FOR_SCALAR:
+        place_of(ref, "\n\tDummy arg is scalar ");
+        place_of(other, "\n\tActual arg is whole array ");
+        break;
       case ARR_NONE: break;
     }
   }
 }
 
 static void check_arg_usage(const char* name, const ArgList* ref, const ArgList* other, int n) {
-  int reported = 0;
+  PositionReport report{MSG_ARG_USAGE, name};
   for (int i = 0; i < n; i++) {
     const ArgEntry& d = ref->args[i];
     const ArgEntry& a = other->args[i];
     bool modified_vs_expr = d.as && !a.lv;
     bool ubs_vs_unset = d.ub && !a.st;
     if (!modified_vs_expr && !ubs_vs_unset) continue;
-    if (!start_report(reported, "\nSubprogram %s:  argument usage mismatch", name)) return;
-    fprintf(output_stream, "\n  at position %d:", i + 1);
-    finding_begin_comparison(MSG_ARG_USAGE, "Subprogram %s: argument usage mismatch at position %d",
-                         name, i + 1);
-    if (modified_vs_expr)
-      {
-      print_at("\n\tDummy arg is modified in module %s line %u file %s", ref);
-      print_at("\n\tActual arg is const or expr in module %s line %u file %s", other);
-    }
-    else
-      {
-      print_at("\n\tDummy arg used before set in module %s line %u file %s", ref);
-      print_at("\n\tActual arg not set in module %s line %u file %s", other);
+    if (!report_position(report, "\n  at position %d:", i + 1)) return;
+    finding_compare_lists();
+    if (modified_vs_expr) {
+      place_of(ref, "\n\tDummy arg is modified ");
+      place_of(other, "\n\tActual arg is const or expr ");
+    } else {
+      place_of(ref, "\n\tDummy arg used before set ");
+      place_of(other, "\n\tActual arg not set ");
     }
   }
 }
@@ -190,13 +151,10 @@ static const ArgList* choose_reference(const GlobalEntry& g, int& defs) {
   for (const ArgList* a = g.info.arglist; a != nullptr; a = a->next) {
     if (a->def) {
       if (extern_ && defs == 1) {
-        fprintf(output_stream, "\nSubprogram %s multiply defined:", g.name);
-        finding_begin_global(MSG_MULTIPLY_DEFINED, "Subprogram %s multiply defined", g.name);
-        print_at("\n\tin module %s line %u file %s", ref);
+        report_begin(MSG_MULTIPLY_DEFINED, g.name);
+        place_of(ref, "\n\t");
       }
-      if (extern_ && defs >= 1) {
-        print_at("\n\tin module %s line %u file %s", a);
-      }
+      if (extern_ && defs >= 1) place_of(a, "\n\t");
       ++defs;
       ref = a;
     } else if ((a->call || a->arg) && !ref->def) {
@@ -208,31 +166,20 @@ static const ArgList* choose_reference(const GlobalEntry& g, int& defs) {
 
 static void check_defined_and_invoked(const GlobalEntry& g, const ArgList* ref, int defs) {
   if (defs == 0 && extern_) {
-    fprintf(output_stream, "\nSubprogram %s never defined", g.name);
-    if (!g.u) fprintf(output_stream, " nor invoked");
-    fprintf(output_stream, "\n\t%s ", ref->ext ? "declared" : "invoked");
-    print_place(ref);
-    finding_begin_global(MSG_NEVER_DEFINED, "Subprogram %s never defined%s", g.name,
-                         g.u ? "" : " nor invoked");
-    finding_add_place(ref->file, line_of(ref), "%s in module %s", ref->ext ? "declared" : "invoked",
-                      module_name(ref));
-    if (ref->numargs > 0 && type_of_byte(ref->type) != T_SUBR && !g.dex && novice <= 3) {
-      fprintf(output_stream, "\n\t(possibly it is an array which was not declared)");
-      finding_append("(possibly it is an array which was not declared)");
-    }
+    report_begin(MSG_NEVER_DEFINED, g.name);
+    if (!g.u) report_text(" nor invoked");
+    place_of(ref, "\n\t%s ", ref->ext ? "declared" : "invoked");
+    if (ref->numargs > 0 && type_of_byte(ref->type) != T_SUBR && !g.dex && novice <= 3)
+      report_text("\n\t(possibly it is an array which was not declared)");
   }
   if (defs > 0 && !g.u && g.type != T_DATA && !g.lbmd) {
-    fprintf(output_stream, "\nSubprogram %s never invoked", g.name);
-    finding_begin_global(MSG_NEVER_INVOKED, "Subprogram %s never invoked", g.name);
-    print_at("\n\tdefined in module %s line %u file %s", ref);
+    report_begin(MSG_NEVER_INVOKED, g.name);
+    place_of(ref, "\n\tdefined ");
   }
 }
 
 static void print_typed_place(const ArgList* a) {
-  fprintf(output_stream, "\n\t%s type %s ", def_or_invoked(a), type_name[type_of_byte(a->type)]);
-  print_place(a);
-  finding_add_place(a->file, line_of(a), "%s type %s in module %s", def_or_invoked(a),
-                    type_name[type_of_byte(a->type)], module_name(a));
+  place_of(a, "\n\t%s type %s ", def_or_invoked(a), type_name[type_of_byte(a->type)]);
 }
 
 static void check_type_consistency(const GlobalEntry& g, const ArgList* ref) {
@@ -240,8 +187,7 @@ static void check_type_consistency(const GlobalEntry& g, const ArgList* ref) {
   for (const ArgList* a = g.info.arglist; a != nullptr; a = a->next) {
     if (a == ref || a->ext || a->type == ref->type) continue;
     if (!header_done) {
-      fprintf(output_stream, "\nSubprogram %s invoked inconsistently:", g.name);
-      finding_begin_global(MSG_INCONSISTENT_TYPE, "Subprogram %s invoked inconsistently", g.name);
+      report_begin(MSG_INCONSISTENT_TYPE, g.name);
       print_typed_place(ref);
       header_done = true;
     }
@@ -255,8 +201,7 @@ void check_subprograms() {
     const GlobalEntry& g = glob_symtab[i];
     if (g.class_ != C_SUBPROG) continue;
     if (g.info.arglist == nullptr) {
-      fprintf(output_stream, "\nOops--global symbol %s has no argument lists", g.name);
-      finding_begin_global(MSG_NO_ARGLISTS, "Oops--global symbol %s has no argument lists", g.name);
+      report_begin(MSG_NO_ARGLISTS, g.name);
       continue;
     }
     int defs;

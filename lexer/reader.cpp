@@ -79,7 +79,7 @@ static int16_t char_at(const char* text, int index) {
   return c == EOS ? int16_t{0xFF} : c;
 }
 
-void yyerror(const char* text) { emit_error(curr_line, curr_col, text); }
+void yyerror(MessageId id) { emit(id, curr_line, curr_col); }
 
 // ---- line helpers ----
 
@@ -113,8 +113,7 @@ bool is_comment_line(const char* text) {
   if (f77) {
     unsigned col = 1;
     for (int k = 0; k < i; k++) col = column_after(text[k], col);
-    emit_nonstandard(next_line, col);
-    emit_tail(": inline comment");
+    emit(MSG_INLINE_COMMENT, next_line, col);
   }
   return true;
 }
@@ -167,12 +166,10 @@ static void check_finished_line() {
   if (list) show_source_line(prev_line_no);
   if (f77) {
     if (!prev_is_comment && has_text_past_72(prev_buf)) {
-      emit_nonstandard(prev_line_no, 73);
-      emit_tail(": characters past 72 columns");
+      emit(MSG_PAST_72, prev_line_no, 73);
     }
     if (!line_is_comment && inline_comment_here()) {
-      emit_nonstandard(next_line, next_col);
-      emit_tail(": inline comment");
+      emit(MSG_INLINE_COMMENT, next_line, next_col);
     }
   }
   if (list || !line_is_comment) {
@@ -199,8 +196,8 @@ static void start_continuation(int k) {
     skipping_blanks = true;
   }
   if (lines_read == 1)
-    emit_warning(next_line, 6, "Continuation mark found in first statement of file");
-  if (prev_is_comment) emit_warning(next_line, 6, "Continuation follows comment or blank line");
+    emit(MSG_CONTINUATION_FIRST, next_line, 6);
+  if (prev_is_comment) emit(MSG_CONTINUATION_COMMENT, next_line, 6);
 }
 
 // Reads on until a line with text for peek_char; false at end of file.
@@ -403,7 +400,7 @@ static bool already_open(FILE* stream) {
 
 bool push_include_file(const char* name, FILE* stream) {
   if (include_depth == MAX_INCLUDE_DEPTH || already_open(stream)) {
-    yyerror("Oops! include files nested too deep");
+    yyerror(MSG_INCLUDE_DEPTH);
     return false;
   }
   if (debug) std::fprintf(output_stream, "\npush_include_file: curr_char=%c (%d)", curr_char, curr_char);

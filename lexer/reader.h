@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/messages.h"
 #include "base/source.h"
 #include "base/terminals.h"
 
@@ -38,7 +39,7 @@ inline bool reader_white_space(int c) {
 }
 
 // An error at the character the tokenizer is looking at.
-void yyerror(const char* text);
+void yyerror(MessageId id);
 
 void init_reader();          // before each file argument
 void reset_reader();         // start reading a file (also an included one)

@@ -250,7 +250,7 @@ static int scan_exponent() {
     advance_char();
   }
   if (!is_digit(curr_char)) {
-    yyerror("Badly formed real constant");
+    yyerror(MSG_BAD_REAL);
     return 0;
   }
   int exponent = 0;
@@ -277,7 +277,7 @@ static int scan_digit_run(double& mantissa) {
 static void scan_hollerith_after_count(Token& t, double count) {
   advance_char();
   if (count == 0.0) {
-    yyerror("Zero-length hollerith constant");
+    yyerror(MSG_ZERO_HOLLERITH);
     t.token_class = tok_illegal;
     trace_illegal();
     return;
@@ -294,7 +294,7 @@ static void scan_number_into(Token& t) {
   t.token_class = tok_integer_const;
   if (label_expected) {
     if (digits == 0) {
-      yyerror("integer expected");
+      yyerror(MSG_INTEGER_EXPECTED);
       advance_char();
     }
     t.value.int_val = low_16_bits(mantissa);
@@ -421,7 +421,7 @@ static void scan_string() {
   for (;;) {
     while (curr_char == '\n') advance_char();
     if (curr_char == EOS || curr_char == -1) {
-      yyerror("Closing quote missing from string");
+      yyerror(MSG_UNCLOSED_STRING);
       break;
     }
     if (curr_char == '\'') {
@@ -441,7 +441,7 @@ static void scan_string() {
   else
     std::memcpy(copy, text, static_cast<size_t>(n) + 1);
   tok.value.ptr_val = copy;
-  if (n == 0) emit_warning(curr_line, curr_col, "Zero-length string not allowed\n");
+  if (n == 0) emit(MSG_ZERO_STRING, curr_line, curr_col);
   if (tokens) fprintf(output_stream, "\nString:\t\t\t%s", copy != nullptr ? copy : "");
 }
 
@@ -459,7 +459,7 @@ static void scan_dotted() {
   if (curr_char == '.')
     advance_char();
   else
-    yyerror("Badly formed logical/relational operator or constant");
+    yyerror(MSG_BAD_DOTTED);
   for (const DottedOp& op : dotted_ops) {
     if (std::strcmp(op.text, text) == 0) {
       tok.token_class = op.token_class;
@@ -469,7 +469,7 @@ static void scan_dotted() {
       return;
     }
   }
-  yyerror("Unknown logical/relational operator or constant");
+  yyerror(MSG_UNKNOWN_DOTTED);
   tok.token_class = tok_illegal;
   trace_illegal();
 }
@@ -551,7 +551,7 @@ static void skip_to_token() {
     if (curr_char == EOS || curr_char == -1) return;
     bool in_label_field = curr_col >= 1 && curr_col <= 5;
     if (is_legal_char(curr_char) && !(in_label_field && !is_digit(curr_char))) return;
-    yyerror("Illegal character");
+    yyerror(MSG_ILLEGAL_CHAR);
     advance_char();
   }
 }

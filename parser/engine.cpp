@@ -152,7 +152,7 @@ push:
   // 1. Push the current state; the value of the symbol that led here is already in
   // the slot above the top.
   if (top + 1 >= YYMAXDEPTH) {
-    yyerror("yacc stack overflow");
+    yyerror(MSG_PARSER_STACK);
     return 1;
   }
   ++top;
@@ -192,7 +192,7 @@ new_state:
   if (n == 0) {
     switch (yyerrflag) {
       case 0:  // a new error
-        yyerror("syntax error");
+        yyerror(MSG_SYNTAX_ERROR);
         // Found at the end of a statement: the reader already stands on the next line.
         if (yychar == EOS) finding_move_to_statement_end(stmt_line);
         [[fallthrough]];

@@ -111,7 +111,7 @@ static void subscripted_lvalue(const Token& name, Token& list, Token& result) {
     return;
   }
   // Not an array: the statement defines a statement function.
-  if (order_state > ORDER_DATA) emit_error(name.line_no, NO_COLUMN, "statement out of order");
+  if (order_state > ORDER_DATA) emit(MSG_STMT_FUN_ORDER, name.line_no, NO_COLUMN);
   decl_stmt_fun(name, &list);
   type_name_primary(name, result);
   if (grammar) trace_arglist("stmt function", list);
@@ -124,22 +124,22 @@ static void expr_list_item(const Token& item) {
 // ---- expressions in positions that require a kind ----
 static void integer_expr(const Token& e) {
   note_use_if_name(e);
-  if (value_type(e) != T_INTG) emit_error(e.line_no, e.col_no, "expression must be integer type");
+  if (value_type(e) != T_INTG) emit(MSG_EXPR_INTEGER, e.line_no, e.col_no);
 }
 
 static void do_bound(const Token& e) {
   note_use_if_name(e);
   int t = value_type(e);
   if (t != T_INTG && t != T_REAL && t != T_DBLE)
-    emit_error(e.line_no, e.col_no, "expression must be integer, real, or double precision type");
+    emit(MSG_EXPR_NUMERIC, e.line_no, e.col_no);
 }
 
 static void int_const_expr(const Token& e) {
   note_use_if_name(e);
   if ((e.token_subclass & EXPR_CONST) == 0)
-    emit_error(e.line_no, e.col_no, "constant expression expected");
+    emit(MSG_CONSTANT_EXPECTED, e.line_no, e.col_no);
   else if (value_type(e) != T_INTG)
-    emit_error(e.line_no, e.col_no, "integer expression expected");
+    emit(MSG_INTEGER_EXPR_EXPECTED, e.line_no, e.col_no);
 }
 
 // The bound's value goes into int_val, so the value no longer names a symbol.
@@ -147,7 +147,7 @@ static void dim_bound(Token& result) {
   note_use_if_name(result);
   int16_t bound = 0;
   if (value_type(result) != T_INTG)
-    emit_error(result.line_no, result.col_no, "integer dimension expected");
+    emit(MSG_INTEGER_DIMENSION, result.line_no, result.col_no);
   else if (result.token_subclass & EXPR_CONST)
     bound = const_int_value(result);
   result.value.int_val = bound;
@@ -160,9 +160,9 @@ static bool is_parameter_kind(int t) { return (t >= T_INTG && t <= T_CHAR) || t 
 static void parameter_value(const Token& e) {
   int t = value_type(e);
   if ((e.token_subclass & EXPR_CONST) == 0)
-    emit_error(e.line_no, e.col_no, "constant expression expected");
+    emit(MSG_CONSTANT_EXPECTED, e.line_no, e.col_no);
   else if (!is_parameter_kind(t))
-    emit_error(e.line_no, e.col_no, "arithmetic, char, or logical expression expected");
+    emit(MSG_EXPR_KIND, e.line_no, e.col_no);
 }
 
 // ---- array declarators ----
@@ -215,7 +215,7 @@ static void binary_operator(Token* rhs, Token& result) {
 static void divide_operator(Token* rhs, Token& result) {
   type_binary(rhs[0], rhs[1], rhs[2], result);
   if (division && (rhs[2].token_subclass & EXPR_CONST) == 0)
-    emit_warning(rhs[1].line_no, rhs[1].col_no, "Possible division by zero");
+    emit(MSG_POSSIBLE_DIVISION, rhs[1].line_no, rhs[1].col_no);
 }
 
 bool expression_action(int rule, Token* rhs, Token& result) {
@@ -465,7 +465,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     case 378: /* primary: tok_hollerith */
       constant_value(result, T_HOLL, EXPR_CONST);
       if (portability)
-        emit_warning(rhs[0].line_no, rhs[0].col_no, "hollerith constant may not be portable");
+        emit(MSG_HOLLERITH, rhs[0].line_no, rhs[0].col_no);
       trace_constant_text(rhs[0]);
       break;
     case 379: /* primary: tok_logical_const */

@@ -41,11 +41,11 @@ bool implicit_none = false;   // IMPLICIT NONE in effect in this unit
 static const char* const UNNAMED_BLOCK_DATA = "%DATA";
 
 static void nonstandard_at(const Token& t) {
-  if (f77) emit_nonstandard(t.line_no, t.col_no);
+  if (f77) emit(MSG_NONSTANDARD, t.line_no, t.col_no);
 }
 
 static void order_error(const Token& stmt) {
-  emit_error(stmt.line_no, NO_COLUMN, "Statement out of order.");
+  emit(MSG_STATEMENT_ORDER, stmt.line_no, NO_COLUMN);
 }
 
 // The state becomes at least `state`; a higher state stays.
@@ -84,8 +84,7 @@ static void declare_unit(int type, const Token& name, const Token* dummies) {
 static void function_without_parens(int type, const Token& name) {
   if (f77) {
     unsigned col = name.col_no + std::strlen(slot_name(name.value.int_val));
-    emit_nonstandard(name.line_no, col);
-    emit_tail(": parentheses required");
+    emit(MSG_NONSTANDARD_PARENS, name.line_no, col);
   }
   declare_unit(type, name, nullptr);
 }
@@ -115,7 +114,7 @@ static void condition_closed(const Token& condition) {
 static void implicit_with_specs(const Token& keyword) {
   in_implicit = 0;
   if (implicit_none)
-    emit_error(keyword.line_no, keyword.col_no, "conflicts with IMPLICIT NONE");
+    emit(MSG_IMPLICIT_NONE_CONFLICT, keyword.line_no, keyword.col_no);
   else
     implicit_seen = true;
 }
@@ -123,9 +122,9 @@ static void implicit_with_specs(const Token& keyword) {
 static void implicit_single_name(const Token& keyword, const Token& name) {
   in_implicit = 0;
   if (std::strcmp(slot_name(name.value.int_val), "NONE") != 0) {
-    emit_error(name.line_no, name.col_no, "unknown keyword -- ignored");
+    emit(MSG_UNKNOWN_KEYWORD, name.line_no, name.col_no);
   } else if (implicit_seen) {
-    emit_error(keyword.line_no, keyword.col_no, "conflicts with IMPLICIT statement");
+    emit(MSG_IMPLICIT_CONFLICT, keyword.line_no, keyword.col_no);
   } else {
     nonstandard_at(name);
     implicit_none = true;
@@ -140,7 +139,7 @@ static void common_first_item(const Token& item, Token& result) {
 }
 
 static void common_next_item(const Token& list, const Token& item, Token& result) {
-  if (!(list.token_subclass & EXPR_COMMA)) emit_error(list.line_no, list.col_no, "missing comma");
+  if (!(list.token_subclass & EXPR_COMMA)) emit(MSG_MISSING_COMMA, list.line_no, list.col_no);
   Token* first = push_list_token(list.next_in_list, item);
   result = item;
   result.next_in_list = first;
@@ -153,7 +152,7 @@ static void common_variable(const Token& item, Token& result) {
 
 static void check_trailing_comma(const Token& last_list) {
   if (last_list.token_subclass & EXPR_COMMA)
-    emit_error(last_list.line_no, last_list.col_no, "trailing comma");
+    emit(MSG_TRAILING_COMMA, last_list.line_no, last_list.col_no);
 }
 
 // Blank common is recorded under "%BLANK", at the position of the COMMON keyword.
@@ -222,7 +221,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 10: /* ordinary_statement: statement_body */
       if (stmt_executable) {
-        if (no_path) emit_error(rhs[0].line_no, NO_COLUMN, "No path to this statement");
+        if (no_path) emit(MSG_NO_PATH, rhs[0].line_no, NO_COLUMN);
         no_path = is_transfer;
       }
       break;
@@ -507,7 +506,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 164: /* letter_range: tok_letter "-" tok_letter */
       if (!set_implicit_range(declared_type, rhs[0].token_subclass, rhs[2].token_subclass))
-        yyerror("IMPLICIT range must be in alphabetical order");
+        yyerror(MSG_IMPLICIT_RANGE);
       break;
 
     // ---- other declaration statements ----

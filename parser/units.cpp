@@ -37,8 +37,7 @@ void reset_parser_for_file() {
 void check_missing_end(const Token* token) {
   if (order_state >= ORDER_HEADER) {
     unsigned line = token ? token->line_no : curr_line;
-    emit_error(line, NO_COLUMN, "missing END statement inserted");
-    emit_tail(token ? "prior to statement" : "at end of file");
+    emit(MSG_MISSING_END, line, NO_COLUMN, token ? "prior to statement" : "at end of file");
     end_module(token);
   }
   order_state = ORDER_HEADER;
@@ -48,7 +47,7 @@ void end_module(const Token* token) {
   if (current_module != -1) {
     unsigned line = token ? token->line_no : curr_line;
     if (exec_count == 0 && module_kind != T_DATA)
-      emit_warning(line, NO_COLUMN, "Module contains no executable statements");
+      emit(MSG_NO_EXECUTABLE, line, NO_COLUMN);
     // The listing reaches the unit's last line before the unit's reports.
     if (list && token) show_source_line(token->line_no);
     export_module(current_module);

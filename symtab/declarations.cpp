@@ -21,10 +21,9 @@ bool equivalence_in_progress = false;  // inside an EQUIVALENCE statement
 static HashSlot& slot_of(const Token& token) { return hashtab[token.value.int_val]; }
 static const char* name_of(const Token& token) { return slot_of(token).name; }
 
-// Error or warning at the token, followed by the symbol's name.
-static void error_naming(const Token& at, const char* text, const Token& name) {
-  emit_error(at.line_no, at.col_no, text);
-  emit_tail(name_of(name));
+// A message at the token that names the symbol.
+static void error_naming(const Token& at, MessageId id, const Token& name) {
+  emit(id, at.line_no, at.col_no, name_of(name));
 }
 
 static void ensure_global_subprog(const Token& name) {
@@ -116,7 +115,7 @@ void decl_entry(const Token& name, const Token* dummy_list, int current_module) 
     case T_COMM:
     case T_PROG:
     case T_DATA:
-      emit_error(name.line_no, NO_COLUMN, "You cannot have an entry statement here");
+      emit(MSG_ENTRY_HERE, name.line_no, NO_COLUMN);
       break;
     default:  // a function, typed or not
       decl_module(T_UNDF, name, dummy_list);
@@ -131,15 +130,14 @@ void check_return(int current_module, const Token& stmt) {
   if (type == T_SUBR) return;
   if (type == T_PROG || type == T_DATA) {
     if (stmt.token_class == tok_RETURN)
-      emit_error(stmt.line_no, stmt.col_no, "You cannot have a RETURN statement here!");
+      emit(MSG_RETURN_HERE, stmt.line_no, stmt.col_no);
     return;
   }
   // A function: its name and its ENTRY names must have been given a value.
   for (uint32_t i = 0; i < loc_symtab_top; i++) {
     const LocalEntry* entry = &loc_symtab[i];
     if (entry->class_ == C_VAR && entry->ent && !entry->s) {
-      emit_warning(stmt.line_no, stmt.col_no, entry->name);
-      emit_tail("not set when RETURN encountered");
+      emit(MSG_VALUE_NOT_SET, stmt.line_no, stmt.col_no, entry->name);
     }
   }
 }
@@ -162,13 +160,11 @@ void decl_type(const Token& name, int type) {
   }
   if (entry->int_ && entry->info.intrins_info != nullptr &&
       !type_fits_intrinsic(type, entry->info.intrins_info)) {
-    emit_warning(name.line_no, name.col_no, "Declared type ");
-    emit_tail(type >= 0 && type < NUM_TYPES ? type_name[type] : "");
-    emit_tail(" is invalid for intrinsic function: ");
-    emit_tail(entry->name);
+    emit(MSG_INTRINSIC_TYPE, name.line_no, name.col_no,
+         type >= 0 && type < NUM_TYPES ? type_name[type] : "", entry->name);
   }
   if (entry->type != T_UNDF)
-    error_naming(name, "Symbol redeclared: ", name);
+    error_naming(name, MSG_REDECLARED, name);
   else
     entry->type = static_cast<uint8_t>(type & 0xF);
 }
@@ -177,7 +173,7 @@ void decl_dims(const Token& name, const Token& dims) {
   int slot = name.value.int_val;
   LocalEntry* entry = hashtab[slot].loc;
   if (entry != nullptr && entry->class_ != C_VAR) {
-    error_naming(name, "Entity cannot be dimensioned: ", name);
+    error_naming(name, MSG_CANNOT_DIMENSION, name);
     return;
   }
   if (entry == nullptr) entry = add_local_entry(slot, T_UNDF, C_VAR);
@@ -185,7 +181,7 @@ void decl_dims(const Token& name, const Token& dims) {
   // An element named in EQUIVALENCE is no declarator.
   if (equivalence_in_progress) return;
   if (entry->info.dim_word != 0) {
-    emit_error(name.line_no, name.col_no, "Array redimensioned");
+    emit(MSG_REDIMENSIONED, name.line_no, name.col_no);
     return;
   }
   // The parser carries the element count at full width beside its 16-bit product.
@@ -222,9 +218,9 @@ void decl_in_common(const Token& name) {
   if (entry == nullptr) {
     entry = add_local_entry(slot, T_UNDF, C_VAR);
   } else if (entry->com) {
-    emit_error(name.line_no, name.col_no, "Variable cannot be in two different common blocks");
+    emit(MSG_COMMON_TWICE, name.line_no, name.col_no);
   } else if (entry->ent || entry->par || entry->arg || entry->ext || entry->int_) {
-    emit_error(name.line_no, name.col_no, "Item cannot be placed in common");
+    emit(MSG_COMMON_ITEM, name.line_no, name.col_no);
   }
   ring_set_com(entry);
 }
@@ -233,7 +229,7 @@ void decl_equivalence(const Token& first, const Token& other) {
   LocalEntry* a = ensure_local(first);
   LocalEntry* b = ensure_local(other);
   if (a == b || a->par || a->ent || a->arg || a->ext || b->par || b->ent || b->arg || b->ext) {
-    emit_error(first.line_no, first.col_no, "illegal to equivalence these");
+    emit(MSG_EQUIVALENCE, first.line_no, first.col_no);
     return;
   }
   // Exchanging the links joins two rings, but splits one: entries already
@@ -264,7 +260,7 @@ static LocalEntry* make_subprog(const Token& name) {
 void decl_external(const Token& name) {
   LocalEntry* entry = make_subprog(name);
   if (entry->int_) {
-    error_naming(name, "Cannot declare same subprogram both intrinsic and external:", name);
+    error_naming(name, MSG_INTRINSIC_EXTERNAL, name);
   } else {
     entry->ext = 1;
     if (!entry->arg) {  // a dummy procedure has no global of its own
@@ -278,15 +274,13 @@ void decl_external(const Token& name) {
 void decl_intrinsic(const Token& name) {
   LocalEntry* entry = make_subprog(name);
   if (entry->ext) {
-    error_naming(name, "Cannot declare same subprogram both intrinsic and external:", name);
+    error_naming(name, MSG_INTRINSIC_EXTERNAL, name);
     entry->dex = 1;
     return;
   }
   const IntrinsicEntry* row = lookup_intrinsic(name_of(name));
   if (row == nullptr) {
-    emit_warning(name.line_no, name.col_no, "Unknown intrinsic function: ");
-    emit_tail(name_of(name));
-    emit_tail("\nTreated as if user-defined");
+    emit(MSG_UNKNOWN_INTRINSIC, name.line_no, name.col_no, name_of(name));
     decl_external(name);
     return;
   }
@@ -317,7 +311,7 @@ void decl_parameter(const Token& name, const Token& value) {
 void note_param_use(const Token& name) {
   LocalEntry* entry = ensure_local(name);
   if (!entry->par) {
-    emit_error(name.line_no, name.col_no, "must be a parameter");
+    emit(MSG_PARAMETER_REQUIRED, name.line_no, name.col_no);
     entry->par = 1;  // once per name
   }
   if (!entry->s) entry->ubs = 1;
@@ -350,11 +344,11 @@ void check_stmt_fun_call(LocalEntry* entry, const Token& name, Token* arg_list) 
     arg_list->next_in_list = actual;
   }
   if (count_list(dummy) != count_list(actual))
-    emit_error(name.line_no, name.col_no, "function invoked with incorrect number of arguments");
+    emit(MSG_STMT_FUN_ARG_COUNT, name.line_no, name.col_no);
   for (; dummy != nullptr && actual != nullptr;
        dummy = dummy->next_in_list, actual = actual->next_in_list) {
     if (dummy->token_class != actual->token_class)
-      emit_error(actual->line_no, actual->col_no, "function argument is of incorrect datatype");
+      emit(MSG_STMT_FUN_ARG_TYPE, actual->line_no, actual->col_no);
   }
 }
 
@@ -387,7 +381,7 @@ static LocalEntry* check_integer_var(const Token& name) {
   int slot = name.value.int_val;
   LocalEntry* entry = hashtab[slot].loc;
   if (entry == nullptr) return add_local_entry(slot, T_UNDF, C_VAR);
-  if (effective_type(entry) != T_INTG) error_naming(name, "Variable must be an integer: ", name);
+  if (effective_type(entry) != T_INTG) error_naming(name, MSG_NOT_INTEGER_VAR, name);
   return entry;
 }
 
@@ -491,9 +485,7 @@ void check_subscript_count(const Token& name, const Token* subscript_list) {
   const Token* subscripts = subscript_list != nullptr ? subscript_list->next_in_list : nullptr;
   if (static_cast<uint32_t>(count_list(subscripts)) != array_dims(entry->info.dim_word)) {
     const Token& at = subscript_list != nullptr ? *subscript_list : name;
-    emit_error(at.line_no, at.col_no, "array");
-    emit_tail(entry->name);
-    emit_tail("referenced with wrong no. of subscripts");
+    emit(MSG_SUBSCRIPTS, at.line_no, at.col_no, entry->name);
   }
 }
 
@@ -501,14 +493,14 @@ void check_subscript_count(const Token& name, const Token* subscript_list) {
 // constant) holds no integer in its value, so it counts as 0.
 int16_t const_int_value(const Token& value) {
   if ((value.token_subclass & EXPR_CONST) == 0) {
-    emit_error(value.line_no, value.col_no, "constant expression required");
+    emit(MSG_CONSTANT_REQUIRED, value.line_no, value.col_no);
     return 0;
   }
   bool integer = type_of_byte(value.token_class) == T_INTG;
   if ((value.token_subclass & EXPR_NAME) != 0) {
     const LocalEntry* e = hashtab[value.value.int_val].loc;
     if (e == nullptr || !e->par) {
-      emit_error(value.line_no, value.col_no, "constant expression required");
+      emit(MSG_CONSTANT_REQUIRED, value.line_no, value.col_no);
       return 0;
     }
     return integer ? e->info.int_value : 0;

@@ -169,7 +169,7 @@ static bool arg_count_fits(int16_t num_args, int count) {
 }
 
 void warn_nonstandard_intrinsic(const Token& name, const IntrinsicEntry* row) {
-  if (f77 && row->nonstandard) emit_nonstandard(name.line_no, name.col_no);
+  if (f77 && row->nonstandard) emit(MSG_NONSTANDARD, name.line_no, name.col_no);
 }
 
 int intrinsic_result_type(const IntrinsicEntry* row, int first_arg_class) {
@@ -187,15 +187,14 @@ void check_intrinsic_call(const Token& name_token, const Token* list_token,
   if (!arg_count_fits(row->num_args, count_list(args))) {
     // An empty or missing list has no position of its own: report at the name.
     const Token& at = args != nullptr ? *list_token : name_token;
-    emit_error(at.line_no, at.col_no, "intrinsic function used with wrong number of arguments: ");
-    emit_tail(row->name);
+    emit(MSG_INTRINSIC_ARG_COUNT, at.line_no, at.col_no, row->name);
   }
   int first_type = args != nullptr ? type_of_byte(args->token_class) : 0;
   for (const Token* arg = args; arg != nullptr; arg = arg->next_in_list) {
     int t = type_of_byte(arg->token_class);
     if (((row->arg_types >> t) & 1) == 0)
-      emit_error(arg->line_no, arg->col_no, "illegal argument data type for intrinsic function");
+      emit(MSG_INTRINSIC_ARG_TYPE, arg->line_no, arg->col_no);
     if (t != first_type)
-      emit_error(arg->line_no, arg->col_no, "intrinsic function argument data types differ");
+      emit(MSG_INTRINSIC_ARGS_DIFFER, arg->line_no, arg->col_no);
   }
 }

@@ -92,14 +92,7 @@ static uint16_t value_type_bit(const Token& value) {
 }
 
 static void warn_unrecognised(const Token& keyword, const char* name) {
-  if (f77) {
-    emit_nonstandard(keyword.line_no, keyword.col_no);
-    emit_tail(": unrecognized keyword");
-  } else {
-    emit_warning(keyword.line_no, keyword.col_no, "Unrecognized keyword");
-  }
-  emit_tail(name);
-  emit_tail("--\n  Korvane may process incorrectly");
+  emit(f77 ? MSG_CONTROL_NONSTANDARD : MSG_CONTROL_UNKNOWN, keyword.line_no, keyword.col_no, name);
 }
 
 // Marks the value's variable as the item's keyword and statement require.
@@ -119,7 +112,7 @@ static void note_io_value(const IoKeyword* row, const Token& value, uint16_t mas
     if (bare_name)
       note_set(value);
     else
-      emit_error(value.line_no, value.col_no, "variable required");
+      emit(MSG_VARIABLE_REQUIRED, value.line_no, value.col_no);
   }
 }
 
@@ -137,12 +130,12 @@ void check_io_item(const Token& keyword_token, const Token& value_token, int stm
   if ((row->arg_types & V_LABL) && vbit == V_INTG && (value_token.token_subclass & EXPR_LITERAL))
     vbit = V_LABL;
   if ((row->allowed_in & mask) == 0)
-    emit_error(keyword_token.line_no, keyword_token.col_no, "keyword illegal in this context");
+    emit(MSG_CONTROL_KEYWORD, keyword_token.line_no, keyword_token.col_no);
   if ((row->arg_types & vbit) == 0)
-    emit_error(value_token.line_no, value_token.col_no, "control specifier is incorrect type");
+    emit(MSG_CONTROL_TYPE, value_token.line_no, value_token.col_no);
   note_io_value(row, value_token, mask, vbit);
 }
 
 void bad_io_item(const Token& token) {
-  emit_error(token.line_no, token.col_no, "Illegal control-list item");
+  emit(MSG_CONTROL_ITEM, token.line_no, token.col_no);
 }

@@ -38,7 +38,7 @@ int16_t int_pow(int16_t base, int16_t exponent) {
 
 static int16_t fold_divide(int16_t a, int16_t b, const Token& right) {
   if (b == 0) {
-    emit_error(right.line_no, right.col_no, "division by zero attempted");
+    emit(MSG_DIVISION_BY_ZERO, right.line_no, right.col_no);
     return 0;
   }
   if (a == INT16_MIN && b == -1) return 0;
@@ -47,7 +47,7 @@ static int16_t fold_divide(int16_t a, int16_t b, const Token& right) {
 
 static int16_t fold_power(int16_t a, int16_t b, const Token& right) {
   if (int_pow_divides_by_zero(a, b)) {
-    emit_error(right.line_no, right.col_no, "division by zero attempted");
+    emit(MSG_DIVISION_BY_ZERO, right.line_no, right.col_no);
     return 0;
   }
   return int_pow(a, b);

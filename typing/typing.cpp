@@ -106,7 +106,7 @@ static int binary_table_type(const Token& op, int l, int r) {
     case tok_concatenate:
       return (l == T_CHAR && r == T_CHAR) ? T_CHAR : 0;
     default:
-      emit_error(op.line_no, op.col_no, "oops--operator unknown: type not propagated");
+      emit(MSG_OPERATOR_UNKNOWN, op.line_no, op.col_no);
       return l;
   }
 }
@@ -119,10 +119,10 @@ static void check_int_quotient(const Token& left, const Token& op, const Token& 
   // A comparison: the type compared in (a LOGICAL result means both types are computational).
   if (t == T_LOGL) t = table_entry(arith_type_table, l, r);
   if (op.token_class == tok_exponent && has(right, EXPR_INT_QUOTIENT)) {
-    emit_warning(op.line_no, op.col_no, "integer quotient expr used in exponent");
+    emit(MSG_QUOTIENT_EXPONENT, op.line_no, op.col_no);
     if (!has(left, EXPR_INT_QUOTIENT)) result.token_subclass &= ~EXPR_INT_QUOTIENT;
   } else if (is_real_kind(t)) {
-    emit_warning(op.line_no, op.col_no, "integer quotient expr converted to real");
+    emit(MSG_QUOTIENT_REAL, op.line_no, op.col_no);
   }
 }
 
@@ -132,17 +132,17 @@ void type_binary(const Token& left_in, const Token& op_in, const Token& right_in
   int l = value_type(left), r = value_type(right);
   int type = 0;
   if (!is_computational(l)) {
-    emit_error(left.line_no, left.col_no, "noncomputational primary in expression");
+    emit(MSG_NONCOMPUTATIONAL, left.line_no, left.col_no);
   } else if (!is_computational(r)) {
-    emit_error(right.line_no, right.col_no, "noncomputational primary in expression");
+    emit(MSG_NONCOMPUTATIONAL, right.line_no, right.col_no);
   } else {
     type = binary_table_type(op, l, r);
     // An undefined operand has been reported already, so it silences the check.
     if (l != T_UNDF && r != T_UNDF) {
       if (type == 0) {
-        emit_error(op.line_no, op.col_no, "type mismatch in expression");
+        emit(MSG_MISMATCH_EXPR, op.line_no, op.col_no);
       } else if (type < 0) {
-        emit_warning(op.line_no, op.col_no, "nonstandard type combination in expression");
+        emit(MSG_NONSTD_COMBINATION_EXPR, op.line_no, op.col_no);
       }
     }
     if (type < 0) type = -type;
@@ -171,15 +171,15 @@ static int unary_type(const Token& op, int t) {
       type = logical_op_type(t, t);
       break;
     default:
-      emit_error(op.line_no, op.col_no, "oops: unary operator type not propagated");
+      emit(MSG_UNARY_UNKNOWN, op.line_no, op.col_no);
       type = t;
       break;
   }
   if (t != T_UNDF) {
     if (type == 0) {
-      emit_error(op.line_no, op.col_no, "type mismatch in expression");
+      emit(MSG_MISMATCH_EXPR, op.line_no, op.col_no);
     } else if (type < 0) {
-      emit_warning(op.line_no, op.col_no, "nonstandard type usage in expression");
+      emit(MSG_NONSTD_USAGE_EXPR, op.line_no, op.col_no);
     }
   }
   return type < 0 ? -type : type;
@@ -190,7 +190,7 @@ void type_unary(const Token& op_in, const Token& operand_in, Token& result) {
   int t = value_type(operand);
   int type = 0;
   if (!is_computational(t)) {
-    emit_error(operand.line_no, operand.col_no, "noncomputational primary in expression");
+    emit(MSG_NONCOMPUTATIONAL, operand.line_no, operand.col_no);
   } else {
     type = unary_type(op, t);
   }
@@ -206,16 +206,13 @@ static int assignment_type(const Token& equals, int t, int v) {
   int type = table_entry(assign_type_table, t, v);
   if (t == T_UNDF || v == T_UNDF) return type < 0 ? -type : type;
   if (type == 0) {
-    emit_error(equals.line_no, equals.col_no, "type mismatch in assignment statement");
+    emit(MSG_MISMATCH_ASSIGN, equals.line_no, equals.col_no);
   } else if (type < 0) {
-    emit_warning(equals.line_no, equals.col_no,
-                 "nonstandard type combination in assignment statement");
+    emit(MSG_NONSTD_COMBINATION_ASSIGN, equals.line_no, equals.col_no);
     type = -type;
   } else if (type < v) {
     // A narrower numeric target: the value's type, then the target's.
-    emit_warning(equals.line_no, equals.col_no, type_name[v]);
-    emit_tail("truncated to");
-    emit_tail(type_name[type]);
+    emit(MSG_TRUNCATION, equals.line_no, equals.col_no, type_name[v], type_name[type]);
   }
   return type;
 }
@@ -224,13 +221,13 @@ void type_assignment(const Token& target, const Token& equals, const Token& valu
   int t = value_type(target), v = value_type(value);
   int type = 0;
   if (!is_computational(t)) {
-    emit_error(target.line_no, target.col_no, "noncomputational primary in expression");
+    emit(MSG_NONCOMPUTATIONAL, target.line_no, target.col_no);
   } else if (!is_computational(v)) {
-    emit_error(value.line_no, value.col_no, "noncomputational primary in expression");
+    emit(MSG_NONCOMPUTATIONAL, value.line_no, value.col_no);
   } else {
     type = assignment_type(equals, t, v);
     if (has(value, EXPR_INT_QUOTIENT) && is_real_kind(type))
-      emit_warning(equals.line_no, equals.col_no, "integer quotient expr converted to real");
+      emit(MSG_QUOTIENT_REAL, equals.line_no, equals.col_no);
   }
   if (has(value, EXPR_NAME)) note_use(value);
   note_set(target);

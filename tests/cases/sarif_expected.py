@@ -1,5 +1,5 @@
 # Shared by the make_expected.py scripts of the SARIF cases: the rules of the log,
-# read from the identifier table in base/message_ids.h and the plain-word texts in
+# read from the identifier table in base/messages.h and the plain-word texts in
 # base/rule_texts.cpp (so that a new row needs no hand edit in the cases), the shapes
 # of a location, a result and the whole log, and the fingerprint of a result as the
 # README defines it. Each case writes its results and its invocation out by hand.
@@ -8,12 +8,14 @@ import os
 import re
 
 _root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../..')
-_src = open(os.path.join(_root, 'base/message_ids.h')).read()
+_src = open(os.path.join(_root, 'base/messages.h')).read()
 _body = _src[_src.index('#define MESSAGE_LIST(X)'):_src.index('enum MessageId')]
 _body = re.sub(r'/\*.*?\*/', '', _body.replace('\\\n', '\n'), flags=re.S)
 rows = []  # (code, identifier, level, text)
 for m in re.finditer(r'X\((MSG_\w+),\s*"([^"]*)",\s*(FSEV_\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', _body):
     text = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(4)))
+    # A rule's description is its printed text with white space runs as one blank.
+    text = ' '.join(text.encode().decode('unicode_escape').split())
     rows.append((m.group(1), m.group(2), 'error' if m.group(3) == 'FSEV_ERROR' else 'warning', text))
 index = {r[0]: i for i, r in enumerate(rows)}
 _texts = open(os.path.join(_root, 'base/rule_texts.cpp')).read()

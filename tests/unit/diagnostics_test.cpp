@@ -72,15 +72,12 @@ std::string captured(Body body) {
   return text;
 }
 
-enum Routine { ERROR, WARNING, NONSTANDARD, NONPORTABLE };
-
 struct MessageCase {
   const char* what;
-  Routine routine;
+  MessageId id;
   unsigned line, col;
   int16_t listing;
   int depth;
-  const char* want;
   unsigned errors, warnings;
 };
 
@@ -100,23 +97,23 @@ TEST_F(Diagnostics, MessageShapes) {
   const std::string c1 = caret(8);
   const std::string all[] = {
       echo5 + c7 + "\nError near line 5 col 7: syntax error",
-      echo5 + c1 + "\nWarning near line 5 col 1: t",
-      echo5 + "\nWarning near line 5: whole statement",
+      echo5 + c1 + "\nWarning near line 5 col 1: Possible division by zero",
+      echo5 + "\nWarning near line 5: Module contains no executable statements",
       echo5 + c7 + "\nWarning near line 5 col 7: Nonstandard syntax",
-      "\nNonportable usage near line 3 col 4: n",
-      echo4 + "\nWarning near line 4: at end",
-      c7 + "\nError near line 3 col 7: listed",
+      "\nWarning near line 3 col 4: hollerith constant may not be portable",
+      echo4 + "\nError near line 4: No path to this statement",
+      c7 + "\nError near line 3 col 7: trailing comma",
       echo5 + c7 + "\nError near line 5 col 7 file common.inc: Illegal character",
   };
   const MessageCase cases[] = {
-      {"caret under column 7", ERROR, 5, 7, 0, 0, "syntax error", 1, 0},
-      {"column 1: eight blanks, then the caret", WARNING, 5, 1, 0, 0, "t", 0, 1},
-      {"column 999: echo, no caret", WARNING, 5, NO_COLUMN, 0, 0, "whole statement", 0, 1},
-      {"nonstandard text", NONSTANDARD, 5, 7, 0, 0, nullptr, 0, 1},
-      {"a line no longer held: no echo, no caret", NONPORTABLE, 3, 4, 0, 0, "n", 0, 1},
-      {"column 0 names the statement's last line", WARNING, 9, END_OF_STMT, 0, 0, "at end", 0, 1},
-      {"listing on: the caret always", ERROR, 3, 7, 1, 0, "listed", 1, 0},
-      {"inside an include file", ERROR, 5, 7, 0, 1, "Illegal character", 1, 0},
+      {"caret under column 7", MSG_SYNTAX_ERROR, 5, 7, 0, 0, 1, 0},
+      {"column 1: eight blanks, then the caret", MSG_POSSIBLE_DIVISION, 5, 1, 0, 0, 0, 1},
+      {"column 999: echo, no caret", MSG_NO_EXECUTABLE, 5, NO_COLUMN, 0, 0, 0, 1},
+      {"nonstandard text", MSG_NONSTANDARD, 5, 7, 0, 0, 0, 1},
+      {"a line no longer held: no echo, no caret", MSG_HOLLERITH, 3, 4, 0, 0, 0, 1},
+      {"column 0 names the statement's last line", MSG_NO_PATH, 9, END_OF_STMT, 0, 0, 1, 0},
+      {"listing on: the caret always", MSG_TRAILING_COMMA, 3, 7, 1, 0, 1, 0},
+      {"inside an include file", MSG_ILLEGAL_CHAR, 5, 7, 0, 1, 1, 0},
   };
   int k = 0;
   for (const MessageCase& c : cases) {
@@ -124,14 +121,7 @@ TEST_F(Diagnostics, MessageShapes) {
     list = c.listing;
     include_depth = c.depth;
     current_file_name = "common.inc";
-    std::string got = captured([&] {
-      switch (c.routine) {
-        case ERROR: emit_error(c.line, c.col, c.want); break;
-        case WARNING: emit_warning(c.line, c.col, c.want); break;
-        case NONSTANDARD: emit_nonstandard(c.line, c.col); break;
-        case NONPORTABLE: emit_nonportable(c.line, c.col, c.want); break;
-      }
-    });
+    std::string got = captured([&] { emit(c.id, c.line, c.col); });
     EXPECT_EQ(got, all[k]) << c.what;
     EXPECT_EQ(error_count, c.errors) << c.what;
     EXPECT_EQ(warning_count, c.warnings) << c.what;
@@ -139,15 +129,28 @@ TEST_F(Diagnostics, MessageShapes) {
   }
 }
 
-TEST_F(Diagnostics, TailAppendsABlankAndItsText) {
-  hold_two_lines();
-  line_shown = prev_shown = true;
-  std::string got = captured([] {
-    emit_nonstandard(5, 25);
-    emit_tail(": inline comment");
-  });
-  EXPECT_EQ(got, caret(8 + 24).append(
-                     "\nWarning near line 5 col 25: Nonstandard syntax : inline comment"));
+// A row's "%s" conversions take the words in order, and its text is printed exactly,
+// blanks and line breaks included.
+TEST_F(Diagnostics, WordsFillTheRowText) {
+  struct Case { MessageId id; const char* a; const char* b; const char* want; };
+  const Case cases[] = {
+      {MSG_INLINE_COMMENT, nullptr, nullptr, "Nonstandard syntax : inline comment"},
+      {MSG_TRUNCATION, "real", "intg", "real truncated to intg"},
+      {MSG_INTRINSIC_TYPE, "logl", "ABS", "Declared type  logl  is invalid for intrinsic function:  ABS"},
+      {MSG_UNKNOWN_INTRINSIC, "FOO", nullptr, "Unknown intrinsic function:  FOO \nTreated as if user-defined"},
+      {MSG_CONTROL_UNKNOWN, "BLKSZ", nullptr, "Unrecognized keyword BLKSZ --\n  Korvane may process incorrectly"},
+      {MSG_MISSING_END, "at end of file", nullptr, "missing END statement inserted at end of file"},
+      {MSG_ZERO_STRING, nullptr, nullptr, "Zero-length string not allowed\n"},
+      {MSG_REDECLARED, nullptr, nullptr, "Symbol redeclared:  "},  // a missing word is empty
+  };
+  for (const Case& c : cases) {
+    hold_two_lines();
+    line_shown = prev_shown = true;
+    std::string got = captured([&] { emit(c.id, 5, 25, c.a, c.b); });
+    const char* label = message_rows[c.id].severity == FSEV_ERROR ? "Error" : "Warning";
+    EXPECT_EQ(got, caret(8 + 24) + "\n" + label + " near line 5 col 25: " + c.want)
+        << message_rows[c.id].ident;
+  }
 }
 
 struct SummaryCase {

@@ -311,8 +311,8 @@ TEST_F(EndModule, UsageListMarksDummyArguments) {
   names.sym[names.count++] = var("V");
   names.sym[names.count++] = w;
   Capture out;
-  print_usage_list(names, 0, 0, 0, "declared but never referenced", "S");
-  print_usage_list(names, 1, 0, 1, "used before set", "S");
+  print_usage_list(names, 0, 0, 0, "S");
+  print_usage_list(names, 1, 0, 1, "S");
   EXPECT_EQ(out.text(),
             "\nVariables declared but never referenced in module S:\n"
             "         U*                 V         \n  * Dummy argument\n");

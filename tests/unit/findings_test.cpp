@@ -1,5 +1,4 @@
-// The finding sink: the identifier table, the text of each located message matched to
-// its identifier, the places of the gcc lines for every column kind and for included
+// The finding sink: the message table, the words and descriptions of its rows, the places of the gcc lines for every column kind and for included
 // files, whole-program findings with their notes, a SARIF log checked for the
 // properties that SARIF 2.1.0 requires, the long options and the fail-on status.
 #include "base/findings.h"
@@ -19,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/diagnostics.h"
+#include "base/report.h"
 #include "driver/driver.h"
 #include "base/options.h"
 #include "base/rule_texts.h"
@@ -82,112 +82,87 @@ TEST(MessageTable, IdentifiersAreUniqueLowerCaseWords) {
   }
 }
 
-struct TextCase {
-  const char* text;  // as the message and its continuations compose it
-  MessageId want;
-};
-
-TEST(MessageTable, EveryLocatedMessageHasItsIdentifier) {
-  const TextCase cases[] = {
-      {"syntax error", MSG_SYNTAX_ERROR},
-      {"Nonstandard syntax", MSG_NONSTANDARD},
-      {"Nonstandard syntax : inline comment", MSG_INLINE_COMMENT},
-      {"Nonstandard syntax : characters past 72 columns", MSG_PAST_72},
-      {"Nonstandard syntax : parentheses required", MSG_NONSTANDARD_PARENS},
-      {"Nonstandard syntax : unrecognized keyword BLKSZ --\n  Korvane may process incorrectly",
-       MSG_CONTROL_NONSTANDARD},
-      {"Unrecognized keyword BLKSZ --\n  Korvane may process incorrectly", MSG_CONTROL_UNKNOWN},
-      {"Zero-length string not allowed\n", MSG_ZERO_STRING},
-      {"Statement out of order.", MSG_STATEMENT_ORDER},
-      {"statement out of order", MSG_STMT_FUN_ORDER},
-      {"missing END statement inserted at end of file", MSG_MISSING_END},
-      {"missing END statement inserted prior to statement", MSG_MISSING_END},
-      {"No path to this statement", MSG_NO_PATH},
-      {"Symbol redeclared:  X", MSG_REDECLARED},
-      {"Cannot declare same subprogram both intrinsic and external: SIN", MSG_INTRINSIC_EXTERNAL},
-      {"Declared type  logl  is invalid for intrinsic function:  ABS", MSG_INTRINSIC_TYPE},
-      {"Unknown intrinsic function:  FOO \nTreated as if user-defined", MSG_UNKNOWN_INTRINSIC},
-      {"array A referenced with wrong no. of subscripts", MSG_SUBSCRIPTS},
-      {"intrinsic function used with wrong number of arguments:  MOD", MSG_INTRINSIC_ARG_COUNT},
-      {"type mismatch in expression", MSG_MISMATCH_EXPR},
-      {"type mismatch in assignment statement", MSG_MISMATCH_ASSIGN},
-      {"nonstandard type combination in assignment statement", MSG_NONSTD_COMBINATION_ASSIGN},
-      {"real truncated to intg", MSG_TRUNCATION},
-      {"F not set when RETURN encountered", MSG_VALUE_NOT_SET},
-      {"division by zero attempted", MSG_DIVISION_BY_ZERO},
-      {"Oops! include files nested too deep", MSG_INCLUDE_DEPTH},
-      {"a text that no row describes", MSG_OTHER},
-  };
-  for (const TextCase& c : cases) {
-    char text[FINDING_TEXT_SIZE];
-    snprintf(text, sizeof text, "%s", c.text);
-    // The sink compares the text with its white space runs taken as one blank.
-    std::string squeezed;
-    for (const char* p = text; *p; p++)
-      if (!isspace((unsigned char)*p)) squeezed += *p;
-      else if (!squeezed.empty() && squeezed.back() != ' ') squeezed += ' ';
-    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
-    MessageId got = message_id_for_text(squeezed.c_str());
-    EXPECT_EQ(got, c.want) << c.text << ": got " << message_rows[got].ident << ", want "
-                           << message_rows[c.want].ident;
+// Located rows are printed with words for their "%s" conversions (at most two, and
+// no other conversion); report rows are printed with printf, so only %s, %u and %d.
+TEST(MessageTable, ConversionsAreThoseTheirPrintersFill) {
+  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
+    const MessageRow& row = message_rows[i];
+    bool located = i < MSG_FILE_TABS;
+    int words = 0;
+    for (const char* p = row.text; *p != '\0'; p++) {
+      if (*p != '%') continue;
+      char c = p[1];
+      EXPECT_TRUE(c == 's' || (!located && (c == 'u' || c == 'd'))) << row.ident << ": %" << c;
+      words += c == 's';
+      p++;
+    }
+    if (located) {
+      EXPECT_LE(words, 2) << row.ident;
+    }
   }
 }
 
-TEST(MessageTable, PatternMatching) {
-  struct Case { const char* pattern; const char* text; bool want; };
+// A description is the text with its white space runs taken as one blank.
+TEST(MessageTable, DescriptionsAreTheTextsWithTheirBlanksSqueezed) {
+  struct Case { MessageId id; const char* want; };
   const Case cases[] = {
-      {"a %s b", "a x y b", true},
-      {"a %s b", "a b", false},  // the blanks around an empty text are one blank
-      {"%s truncated to %s", "real truncated to intg", true},
-      {"line %u file %s", "line 12 file a.f", true},
-      {"line %u file %s", "line x file a.f", false},
-      {"at %d", "at -3", true},
-      {"exact", "exact and more", false},
-      {"two  blanks", "two blanks", true},
+      {MSG_SYNTAX_ERROR, "syntax error"},
+      {MSG_UNKNOWN_INTRINSIC, "Unknown intrinsic function: %s Treated as if user-defined"},
+      {MSG_ZERO_STRING, "Zero-length string not allowed"},
+      {MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch"},
+      {MSG_COMMON_MIXED, "Common block %s line %u module %s has mixed character and non-character"
+                         " variables (may not be portable)"},
+      {MSG_UNUSED, "Variables declared but never referenced in module %s:"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(message_text_matches(c.pattern, c.text), c.want) << c.pattern << " / " << c.text;
+  for (const Case& c : cases) EXPECT_EQ(message_description(c.id), c.want) << message_rows[c.id].ident;
 }
 
 TEST_F(Findings, GccLinesForEveryColumnKind) {
   output_format = FORMAT_GCC;
   stmt_line = 8;
-  emit_error(5, 7, "syntax error");
-  emit_warning(6, NO_COLUMN, "Module contains no executable statements");
-  emit_warning(9, END_OF_STMT, "at the end");
-  emit_nonportable(3, 4, "hollerith constant may not be portable");
-  emit_nonstandard(4, 25);
-  emit_tail(": inline comment");
+  emit(MSG_SYNTAX_ERROR, 5, 7);
+  emit(MSG_NO_EXECUTABLE, 6, NO_COLUMN);
+  emit(MSG_VALUE_NOT_SET, 9, END_OF_STMT, "F");
+  emit(MSG_HOLLERITH, 3, 4);
+  emit(MSG_INLINE_COMMENT, 4, 25);
   include_depth = 1;
   current_file_name = "common.inc";
-  emit_error(2, 10, "Illegal character");
+  emit(MSG_ILLEGAL_CHAR, 2, 10);
   EXPECT_EQ(findings_written(),
             "main.f:5:7: error: syntax error [syntax-error]\n"
             "main.f:6: warning: Module contains no executable statements [no-executable-statements]\n"
-            "main.f:8: warning: at the end [other]\n"
+            "main.f:8: warning: F not set when RETURN encountered [function-value-not-set]\n"
             "main.f:3:4: warning: hollerith constant may not be portable [nonportable-hollerith]\n"
             "main.f:4:25: warning: Nonstandard syntax : inline comment [nonstandard-inline-comment]\n"
             "common.inc:2:10: error: Illegal character [illegal-character]\n");
 }
 
-TEST_F(Findings, ContinuationsCompleteAFindingUntilTheNextStarts) {
+TEST_F(Findings, AFindingIsWrittenWhenTheNextStarts) {
   output_format = FORMAT_GCC;
-  emit_warning(7, 9, "real");
-  EXPECT_EQ(read_all(findings_stream), "") << "still open for its continuations";
-  emit_tail("truncated to");
-  emit_tail("intg");
-  emit_error(8, 1, "syntax error");
-  EXPECT_EQ(read_all(findings_stream), "main.f:7:9: warning: real truncated to intg [type-truncation]\n");
+  emit(MSG_UNKNOWN_INTRINSIC, 7, 9, "FOO");
+  EXPECT_EQ(read_all(findings_stream), "") << "still open";
+  emit(MSG_SYNTAX_ERROR, 8, 1);
+  EXPECT_EQ(read_all(findings_stream),
+            "main.f:7:9: warning: Unknown intrinsic function: FOO Treated as if user-defined"
+            " [unknown-intrinsic]\n");
 }
 
+// The report helpers print each line once and give the finding the same text and
+// places: the first place completes the text, the others are notes.
 TEST_F(Findings, WholeProgramFindingHasNotesAtTheOtherPlaces) {
   output_format = FORMAT_GCC;
-  finding_begin_global(MSG_ARG_COUNT, "Subprogram %s: varying number of arguments", "S");
-  finding_add_place("s.f", 5, "Defined with %d arguments in module %s", 3, "S");
-  finding_add_place("p.f", 2, "Invoked with %d arguments in module %s", 2, "P");
-  finding_begin_global(MSG_NEVER_INVOKED, "Subprogram %s never invoked", "T");
-  finding_add_report_place("\n\tdefined in module %s line %u file %s", "T", "t.f", 1);
-  finding_begin_global(MSG_COMMON_UNDEFINED, "Common block %s never defined", "C");
+  report_begin(MSG_ARG_COUNT, "S");
+  report_place("s.f", 5, "S", "\n\tDefined with %d arguments ", 3);
+  report_place("p.f", 2, "P", "\n\tInvoked with %d arguments ", 2);
+  report_begin(MSG_NEVER_INVOKED, "T");
+  report_place("t.f", 1, "T", "\n\tdefined ");
+  report_begin(MSG_COMMON_UNDEFINED, "C");
+  EXPECT_EQ(read_all(output_stream),
+            "\nSubprogram S: varying number of arguments:"
+            "\n\tDefined with 3 arguments in module S line 5 file s.f"
+            "\n\tInvoked with 2 arguments in module P line 2 file p.f"
+            "\nSubprogram T never invoked\n\tdefined in module T line 1 file t.f"
+            "\nCommon block C never defined");
   EXPECT_EQ(findings_written(),
             "s.f:5: warning: Subprogram S: varying number of arguments: Defined with 3 arguments"
             " in module S [arg-count]\n"
@@ -196,11 +171,35 @@ TEST_F(Findings, WholeProgramFindingHasNotesAtTheOtherPlaces) {
             "korvane: warning: Common block C never defined [common-never-defined]\n");
 }
 
+// Positions under one heading: the heading once, each position a finding that quotes
+// it, and "etc..." in place of the fourth.
+TEST_F(Findings, PositionsAreCutShortAfterThree) {
+  output_format = FORMAT_GCC;
+  PositionReport report{MSG_ARG_USAGE, "S"};
+  for (int i = 1; i <= 5; i++) {
+    if (!report_position(report, "\n  at position %d:", i)) break;
+    report_place("s.f", 3, "S", "\n\tDummy arg is modified ");
+  }
+  EXPECT_EQ(read_all(output_stream),
+            "\nSubprogram S:  argument usage mismatch"
+            "\n  at position 1:\n\tDummy arg is modified in module S line 3 file s.f"
+            "\n  at position 2:\n\tDummy arg is modified in module S line 3 file s.f"
+            "\n  at position 3:\n\tDummy arg is modified in module S line 3 file s.f"
+            "\n etc...");
+  EXPECT_EQ(findings_written(),
+            "s.f:3: warning: Subprogram S: argument usage mismatch at position 1: Dummy arg is"
+            " modified in module S [arg-usage]\n"
+            "s.f:3: warning: Subprogram S: argument usage mismatch at position 2: Dummy arg is"
+            " modified in module S [arg-usage]\n"
+            "s.f:3: warning: Subprogram S: argument usage mismatch at position 3: Dummy arg is"
+            " modified in module S [arg-usage]\n");
+}
+
 TEST_F(Findings, TextFormatWritesNothingButKeepsTheWorstSeverity) {
-  emit_warning(1, 1, "Possible division by zero");
+  emit(MSG_POSSIBLE_DIVISION, 1, 1);
   findings_flush();
   EXPECT_EQ(worst_severity, FSEV_WARNING);
-  emit_error(2, 1, "syntax error");
+  emit(MSG_SYNTAX_ERROR, 2, 1);
   EXPECT_EQ(findings_written(), "");
   EXPECT_EQ(worst_severity, FSEV_ERROR);
 }
@@ -391,12 +390,13 @@ void expect_sarif_structure(const nlohmann::json& log) {
 TEST_F(Findings, SarifLogHasTheRequiredProperties) {
   output_format = FORMAT_SARIF;
   current_file_name = "dir with blank/main.f";
-  emit_error(5, 7, "syntax error");
-  emit_warning(6, NO_COLUMN, "Module contains no executable statements");
-  finding_begin_global(MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch at position %d", "S", 2);
-  finding_add_place("s.f", 5, "Dummy type %s in module %s", "real", "S");
-  finding_add_place("p.f", 2, "Actual type %s in module %s", "intg", "P");
-  finding_begin_global(MSG_COMMON_UNDEFINED, "Common block %s never defined", "C");
+  emit(MSG_SYNTAX_ERROR, 5, 7);
+  emit(MSG_NO_EXECUTABLE, 6, NO_COLUMN);
+  PositionReport report{MSG_ARG_TYPE, "S"};
+  report_position(report, "\n  at position %d:", 2);
+  report_place("s.f", 5, "S", "\n\tDummy type %s ", "real");
+  report_place("p.f", 2, "P", "\n\tActual type %s ", "intg");
+  report_begin(MSG_COMMON_UNDEFINED, "C");
   findings_finish_run(true, nullptr);
   nlohmann::json log = nlohmann::json::parse(read_all(findings_stream));
   expect_sarif_structure(log);
@@ -431,7 +431,7 @@ TEST_F(Findings, FailedRunSaysSoInTheLog) {
 TEST_F(Findings, TextsThatAreNotUtf8StillMakeALog) {
   output_format = FORMAT_SARIF;
   current_file_name = "caf\xe9.f";
-  emit_error(1, 1, "syntax error");
+  emit(MSG_SYNTAX_ERROR, 1, 1);
   findings_finish_run(true, nullptr);
   nlohmann::json log = nlohmann::json::parse(read_all(findings_stream));
   expect_sarif_structure(log);
@@ -442,8 +442,8 @@ TEST_F(Findings, TextsThatAreNotUtf8StillMakeALog) {
 TEST_F(Findings, MessageAndFailureTextsThatAreNotUtf8StillMakeALog) {
   output_format = FORMAT_SARIF;
   // Names read back from a project file may hold any bytes; they reach the texts.
-  finding_begin_global(MSG_NEVER_INVOKED, "Subprogram %s never invoked", "SU\xff" "A");
-  finding_add_place("s\xfe.f", 1, "defined in module %s", "SU\xff" "A");
+  report_begin(MSG_NEVER_INVOKED, "SU\xff" "A");
+  report_place("s\xfe.f", 1, "SU\xff" "A", "\n\tdefined ");
   findings_finish_run(false, "\nbad byte \xfd in a failure\n");
   nlohmann::json log = nlohmann::json::parse(read_all(findings_stream));
   expect_sarif_structure(log);
