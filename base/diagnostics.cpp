@@ -132,5 +132,7 @@ void fatal(MessageId id, const char* format, ...) {
   va_end(args);
   // The findings so far still go out, the SARIF log marked as a failed run.
   finding_fatal_failure(id, place, message);
+  if (failure_cleanup_file != nullptr) remove(failure_cleanup_file);
+  failure_cleanup_file = nullptr;
   std::exit(1);
 }

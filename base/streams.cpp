@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 FILE* output_stream = nullptr;  // report lines; standard output until redirected
+const char* failure_cleanup_file = nullptr;  // unfinished output to remove on failure
 
 // Opens a file for reading. A folder opens on some systems and then reads as an empty
 // file, which would pass for a clean source: it counts as a file that cannot be opened.

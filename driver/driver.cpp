@@ -14,6 +14,7 @@
 #include "lexer/reader.h"
 #include "parser/engine.h"
 #include "parser/units.h"
+#include "driver/project_output.h"
 #include "project/project_writer.h"
 #include "symtab/symtab.h"
 
@@ -34,8 +35,7 @@ void process_file(const char* name) {
     // A project file that failed to open was reported; the source is still checked.
     if (project_stream != nullptr) {
       write_project_file(project_stream);
-      fclose(project_stream);
-      project_stream = nullptr;
+      commit_project_output();
     }
   }
   report_file_summary(name);

@@ -8,6 +8,7 @@
 
 #include "base/diagnostics.h"
 #include "driver/driver.h"
+#include "driver/project_output.h"
 #include "base/findings.h"
 #include "base/options.h"
 #include "base/source.h"
@@ -25,15 +26,6 @@ static void print_banner() {
 }
 
 static void compute_wordy() { wordy = verbose || list || symtab; }
-
-static void open_project_stream(const char* project_name) {
-  project_stream = fopen(project_name, "w");
-  fflush(output_stream);  // messages on standard error follow the report so far
-  if (project_stream == nullptr)
-    fprintf(stderr, "\nCannot open %s for output\n", project_name);
-  else if (verbose)
-    fprintf(stderr, "\nProject file is %s\n", project_name);
-}
 
 // A file word that cannot be opened: reported on standard error and, for --fail-on
 // and the machine-readable formats, as an input that was not read.
@@ -83,7 +75,7 @@ static void process_file_argument(const char* word) {
   const char* name = open_file_argument(word);
   if (name == nullptr) return;
   if (verbose || !reading_project) fprintf(output_stream, "\nFile %s:%s", name, wordy ? "\n" : "");
-  if (project) open_project_stream(with_new_ext(word, ".prj"));
+  if (project) begin_project_output(with_new_ext(word, ".prj"));
   if (reading_project) {
     input_being_read = InputBeingRead{INPUT_PROJECT, name};
     read_project_file(input_stream);
@@ -98,7 +90,7 @@ static void process_standard_input() {
   compute_wordy();
   print_banner();
   if (output_pending) redirect_output(output);
-  if (project) open_project_stream("korvane.prj");
+  if (project) begin_project_output("korvane.prj");
   input_stream = stdin;
   process_file(stdin_name);
 }

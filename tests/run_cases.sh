@@ -5,7 +5,9 @@
 #
 # A case folder holds the input files, `cmd` (argument words), `expected.out`, and
 # optionally `expected.err`, `expected.rc` (default 0), `env` (VAR=value lines),
-# `stdin`, `expected.files/` (files the run must write, compared by name), and
+# `stdin`, `expected.files/` (files the run must write, compared by name),
+# `expected.absent` (shell patterns, one a line, that no file may match after the
+# run: files it must not leave behind), and
 # `combined` (an empty marker: standard error goes into standard output, as in a log
 # that takes both streams, so that expected.out shows their order), and `classic`
 # (an empty marker: the case quotes the classic table capacities and runs against
@@ -99,6 +101,17 @@ for case_dir in "$area"/*/; do
         ok=0
       fi
     done
+  fi
+  if [ -f "$case_dir/expected.absent" ]; then
+    while IFS= read -r pattern || [ -n "$pattern" ]; do
+      [ -n "$pattern" ] || continue
+      for f in "$work"/$pattern; do
+        if [ -e "$f" ]; then
+          echo "--- $name: the run left $(basename "$f") behind"
+          ok=0
+        fi
+      done
+    done < "$case_dir/expected.absent"
   fi
   [ $ok = 1 ] || failed=$((failed + 1))
 done

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "driver/driver.h"
+#include "driver/project_output.h"
 #include "base/options.h"
 #include "lexer/reader.h"
 #include "lexer/keywords.h"
@@ -161,7 +162,7 @@ TEST(ProjectRoundTrip, TableAndReportSurviveTheProjectFiles) {
     std::ofstream(src) << sf.text;
     input_stream = fopen(src.c_str(), "r");
     ASSERT_NE(input_stream, nullptr);
-    project_stream = fopen((dir / fs::path(sf.name).replace_extension(".prj")).c_str(), "w");
+    begin_project_output((dir / fs::path(sf.name).replace_extension(".prj")).c_str());
     ASSERT_NE(project_stream, nullptr);
     output_stream = sink;
     // The recorded file names are the words of the command line, as in a real run.

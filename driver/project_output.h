@@ -1,0 +1,13 @@
+// The project file of a source being checked, written so that NAME.prj is only ever
+// complete: the text goes to a temporary file in the same folder, which becomes
+// NAME.prj by a rename once it is whole.
+#pragma once
+#include <cstdio>
+
+// Removes an earlier NAME.prj (it no longer stands for the source) and opens the
+// temporary file on project_stream; reports on standard error and leaves
+// project_stream null when it cannot be opened.
+void begin_project_output(const char* project_name);
+// Closes project_stream and puts the complete file in place of NAME.prj; a file that
+// cannot be completed is a fatal failure and leaves no NAME.prj behind.
+void commit_project_output();
