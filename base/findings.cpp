@@ -328,6 +328,8 @@ static std::string rule_name(const char* ident) {
   std::string name;
   for (const char* p = ident; *p != '\0'; p++)
     if (*p != '-') name += (p == ident || p[-1] == '-') ? (char)toupper((unsigned char)*p) : *p;
+  // A name must differ from the identifier in more than case.
+  if (strchr(ident, '-') == nullptr) name += "Message";
   return name;
 }
 

@@ -71,7 +71,8 @@ def result(code, text, where, related=(), level="warning", file=None, extra=None
 
 
 def _name(ident):
-    return ''.join(w[:1].upper() + w[1:] for w in ident.split('-'))
+    name = ''.join(w[:1].upper() + w[1:] for w in ident.split('-'))
+    return name if '-' in ident else name + 'Message'
 
 
 def rules():

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -306,7 +307,9 @@ void expect_sarif_rules(const nlohmann::json& driver, std::set<std::string>& rul
     ASSERT_TRUE(rule["id"].is_string());
     std::string id = rule["id"].get<std::string>();
     EXPECT_TRUE(rule_ids.insert(id).second) << "rule " << id << " twice";
-    EXPECT_TRUE(rule["name"].is_string()) << id;
+    ASSERT_TRUE(rule["name"].is_string()) << id;
+    std::string name = rule["name"].get<std::string>();
+    EXPECT_FALSE(strcasecmp(name.c_str(), id.c_str()) == 0) << id << ": a name must not be the id";
     expect_plain_text(rule["shortDescription"], id + " shortDescription");
     expect_plain_text(rule["fullDescription"], id + " fullDescription");
     expect_plain_text(rule["help"], id + " help");
