@@ -118,6 +118,18 @@ static bool option_matches(const char* word, size_t pos, const char* name) {
   return strncmp(word + pos, name, OPT_SIGNIFICANT) == 0;
 }
 
+bool names_an_option(const char* word) {
+  for (const SwitchOption& sw : switches)
+    if (option_matches(word, 1, sw.name) ||
+        (strncmp(word + 1, "no", 2) == 0 && option_matches(word, 3, sw.name)))
+      return true;
+  for (const SettingOption& st : settings)
+    if (option_matches(word, 1, st.name)) return true;
+  for (const StringOption& so : strsettings)
+    if (option_matches(word, 1, so.name)) return true;
+  return false;
+}
+
 void parse_option_word(const char* word) {
   // An option word between file words may draw a message on standard error; the report
   // of the files before it goes out first.

@@ -39,6 +39,8 @@ LongOptionsOutcome read_long_options(const std::vector<const char*>& words);
 
 void read_env_settings();
 void parse_option_word(const char* word);
+// True when an option word (its first character aside) names a switch or setting.
+bool names_an_option(const char* word);
 int set_numeric_setting(const char* value_text, int16_t* variable, const char* name, int min,
                         int max);
 void make_env_name(char* buffer, const char* name);

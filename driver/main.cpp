@@ -96,15 +96,19 @@ static void process_standard_input() {
 }
 
 // A word that begins with "/" is an absolute path when it names a file or folder
-// that exists (as given, or with the default extension or ".prj" added); otherwise
-// it is a classic option word.
+// that exists (as given, or with the default extension or ".prj" added), or when it
+// names no option and has a "/" further on: a path to a file that is missing, which
+// must be reported rather than taken for an unknown switch (after which standard
+// input would be read). Any other such word is a classic option word.
 static bool is_absolute_file_word(const char* word) {
   struct stat st;
   if (word[0] != '/') return false;
   if (stat(word, &st) == 0) return true;
   const char* source_name = with_default_ext(word, ".for");
-  if (source_name == word) return false;
-  return stat(source_name, &st) == 0 || stat(with_new_ext(word, ".prj"), &st) == 0;
+  if (source_name != word &&
+      (stat(source_name, &st) == 0 || stat(with_new_ext(word, ".prj"), &st) == 0))
+    return true;
+  return !names_an_option(word) && strchr(word + 1, '/') != nullptr;
 }
 
 int main(int argc, char** argv) {
