@@ -1,0 +1,8 @@
+C     two comment lines put before the program move every line down by two
+C
+      PROGRAM P
+      SAVE /BLK/
+      I = 2.5
+      J = 3.5
+      PRINT *, I, J
+      END
