@@ -40,7 +40,9 @@ bool prev_is_comment = false;          // the line before it was
 
 unsigned lines_read = 0;       // non-comment lines read in this file
 bool eof_eos_pending = true;   // an extra EOS owed at end of file
-bool in_string = false;        // tokenizer is inside a string or Hollerith constant
+bool in_string = false;        // tokenizer is inside a quoted string
+bool quote_doubled = false;    // the current move lands on the second of two quotes
+long hollerith_left = -1;      // Hollerith characters after the new current one, -1 outside
 
 // Blanks after the continuation mark are being dropped (linebreak off).
 bool skipping_blanks = false;
@@ -88,14 +90,29 @@ void yyerror(MessageId id) { emit(id, curr_line, curr_col); }
 static char* whole_line = nullptr;
 static size_t whole_line_size = 0;
 
+constexpr char DOS_END_OF_FILE = 26;  // Ctrl-Z, which some editors leave at the end
+
+// True when the text read from stream is a lone Ctrl-Z that ends the file.
+static bool is_dos_end_of_file(const char* text, ssize_t length, FILE* stream) {
+  if (text[0] != DOS_END_OF_FILE || length > 2 || (length == 2 && text[1] != '\r')) return false;
+  int next = std::getc(stream);
+  if (next == EOF) return true;
+  std::ungetc(next, stream);
+  return false;
+}
+
 bool read_source_line(char* buffer, int capacity, FILE* stream) {
   ssize_t length = getline(&whole_line, &whole_line_size, stream);
-  // A line cut short at end of file is not a line.
-  if (length <= 0 || whole_line[length - 1] != '\n') {
+  if (length <= 0) {
     buffer[0] = '\0';
     return false;
   }
-  length -= 1;
+  // The last line may lack its line end; it is a line all the same.
+  if (whole_line[length - 1] == '\n') length -= 1;
+  if (length > 0 && is_dos_end_of_file(whole_line, length, stream)) {
+    buffer[0] = '\0';
+    return false;
+  }
   bool cut = length > capacity - 1;
   int stored = cut ? capacity - 1 : static_cast<int>(length);
   std::memcpy(buffer, whole_line, static_cast<size_t>(stored));
@@ -150,13 +167,19 @@ static void find_fast_end() {
   fast_end = i < limit ? i : limit;
 }
 
-// The line under peek_char has ended: at its end, past the column limit, or at a
-// "!" that starts an inline comment. Inside a string a "!" belongs to the text; the
-// test looks only at whether curr_char is a quote, so a "!" after an opening quote
-// stays in the string and one after the closing quote starts a comment.
-static bool inline_comment_here() {
-  return peek_char == '!' && (curr_char == '\'') == in_string;
+// Whether peek_char is text of a constant. The tokenizer says so for a Hollerith
+// constant; of a string it says whether it is inside one, and a quote as curr_char
+// then closes the string unless it is the second of a doubled quote. Outside strings,
+// a quote as curr_char opens one.
+static bool peek_is_text() {
+  if (hollerith_left >= 0) return hollerith_left > 0;
+  if (in_string) return curr_char != '\'' || quote_doubled;
+  return curr_char == '\'';
 }
+
+// The line under peek_char has ended: at its end, past the column limit, or at a
+// "!" that starts an inline comment (one that is not text of a constant).
+static bool inline_comment_here() { return peek_char == '!' && !peek_is_text(); }
 
 static bool line_is_over() {
   return next_col > static_cast<unsigned>(columns) || peek_char == 0 || inline_comment_here();
@@ -290,6 +313,8 @@ void reset_reader() {
   line_is_comment = false;
   prev_is_comment = false;
   in_string = false;
+  quote_doubled = false;
+  hollerith_left = -1;
   line_shown = prev_shown = true;
   lines_read = 0;
   peek_char = curr_char = EOS;

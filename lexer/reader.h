@@ -31,7 +31,11 @@ extern bool prev_is_comment;    // the line read before it was
 
 extern unsigned lines_read;     // non-comment lines read in the current file
 extern bool eof_eos_pending;    // one extra EOS is still owed at end of file
-extern bool in_string;          // set by the tokenizer inside strings and Hollerith constants
+// What the tokenizer tells the reader before each move inside a constant, so that a
+// "!" there is taken as text rather than as the start of an inline comment.
+extern bool in_string;          // inside a quoted string (cleared before its closing quote is left)
+extern bool quote_doubled;      // the move lands on the second quote of a doubled one
+extern long hollerith_left;     // Hollerith characters after the one the move lands on; -1 outside
 
 // White space for the reader and the tokenizer: blank, tab, CR, LF, VT, FF.
 inline bool reader_white_space(int c) {

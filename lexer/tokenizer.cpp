@@ -223,15 +223,25 @@ static void scan_letter() {
   if (tokens) fprintf(output_stream, "\nLetter:\t\t\t%c", tok.token_subclass);
 }
 
+// One move inside a Hollerith constant, after telling the reader how many of its
+// characters follow the one it lands on (after: how many follow curr_char). A line
+// feed is no character of the constant.
+static void advance_in_hollerith(long after) {
+  long left = peek_char == LINE_FEED ? after : after - 1;
+  hollerith_left = left > 0 ? left : 0;
+  advance_char();
+}
+
 // Hollerith: nH followed by n characters; continuation line feeds do not count.
 static void scan_hollerith(Token& t, long count) {
   initialflag = 0;
   in_string = true;
   while (count > 0 && curr_char != EOS && curr_char != -1) {
     if (curr_char != '\n') count--;
-    advance_char();
+    advance_in_hollerith(count);
   }
   in_string = false;
+  hollerith_left = -1;
   t.token_class = tok_hollerith;
   t.value.ptr_val = "Not stored";
   if (tokens) fprintf(output_stream, "\nHollerith:\t\t%s", t.value.ptr_val);
@@ -261,28 +271,48 @@ static int scan_exponent() {
   return sign * exponent;
 }
 
-// Digits with blanks between them, appended to mantissa; returns how many.
-static int scan_digit_run(double& mantissa) {
+// The largest Hollerith count taken at its value.
+constexpr double MAX_HOLLERITH_COUNT = 1e9;
+
+static long hollerith_count(double count) {
+  return count > MAX_HOLLERITH_COUNT ? static_cast<long>(MAX_HOLLERITH_COUNT) : static_cast<long>(count);
+}
+
+// One move within the digits of a number. When they are a count whose H comes next,
+// the characters after the H are the constant's: the reader learns it before it
+// reaches them (count_so_far: the count if the H follows).
+static void advance_in_digits(bool may_count, double count_so_far) {
+  if (may_count && !label_expected && to_upper(peek_char) == 'H')
+    hollerith_left = hollerith_count(count_so_far);
+  advance_char();
+}
+
+// Digits with blanks between them, appended to mantissa; returns how many. The
+// digits of an integer part may be the count of a Hollerith constant.
+static int scan_digit_run(double& mantissa, bool integer_part) {
   int digits = 0;
   while (is_digit(curr_char)) {
     mantissa = mantissa * 10.0 + (curr_char - '0');
     digits++;
-    advance_char();
-    skip_white();
+    advance_in_digits(integer_part, mantissa);
+    while (is_white(curr_char)) advance_in_digits(integer_part, mantissa);
   }
   return digits;
 }
 
 // After the count of nH: a count of 0 makes an illegal token.
 static void scan_hollerith_after_count(Token& t, double count) {
-  advance_char();
   if (count == 0.0) {
+    hollerith_left = -1;
+    advance_char();
     yyerror(MSG_ZERO_HOLLERITH);
     t.token_class = tok_illegal;
     trace_illegal();
     return;
   }
-  scan_hollerith(t, count > 1e9 ? 1000000000L : static_cast<long>(count));
+  long n = hollerith_count(count);
+  advance_in_hollerith(n);
+  scan_hollerith(t, n);
 }
 
 // number: digits [. digits] [E|D exponent], blanks insignificant outside the
@@ -290,7 +320,7 @@ static void scan_hollerith_after_count(Token& t, double count) {
 static void scan_number_into(Token& t) {
   initialflag = 0;
   double mantissa = 0.0;  // all digits, integer part and fraction, as one number
-  int digits = scan_digit_run(mantissa);
+  int digits = scan_digit_run(mantissa, true);
   t.token_class = tok_integer_const;
   if (label_expected) {
     if (digits == 0) {
@@ -311,7 +341,7 @@ static void scan_number_into(Token& t) {
     t.token_class = tok_real_const;
     advance_char();
     skip_white();
-    fraction_digits = scan_digit_run(mantissa);
+    fraction_digits = scan_digit_run(mantissa, false);
   }
   int exponent = 0;
   int letter = to_upper(curr_char);
@@ -425,7 +455,12 @@ static void scan_string() {
       break;
     }
     if (curr_char == '\'') {
+      // A second quote next doubles this one; anything else (a line feed aside)
+      // follows the closing quote, outside the string.
+      quote_doubled = peek_char == '\'';
+      if (peek_char != '\'' && peek_char != LINE_FEED) in_string = false;
       advance_char();
+      quote_doubled = false;
       while (curr_char == '\n') advance_char();
       if (curr_char != '\'') break;
     }

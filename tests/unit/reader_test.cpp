@@ -101,8 +101,13 @@ class ReaderTest : public ::testing::Test {
         if (!in_string) {
           in_string = true;
         } else {
+          // As the tokenizer does: a quote next doubles this one, anything else
+          // follows the closing quote.
           stmt += '\'';
+          quote_doubled = peek_char == '\'';
+          if (peek_char != '\'' && peek_char != LINE_FEED) in_string = false;
           advance_char();
+          quote_doubled = false;
           if (curr_char != '\'') in_string = false;
           continue;
         }
@@ -164,9 +169,15 @@ TEST_F(ReaderTest, DeliversTheStatementTextOfFixedFormLines) {
       {"! inside a string", "      X='A!B'\n", 1, 72, "      X='A!B'##"},
       {"! after the opening quote", "      X='!A'\n", 1, 72, "      X='!A'##"},
       {"! after the closing quote", "      X='A'!c\n", 1, 72, "      X='A'##"},
-      {"! after a doubled quote", "      X='A''!B'\n", 1, 72, "      X='A''##"},
+      {"! after a doubled quote", "      X='A''!B'\n", 1, 72, "      X='A''!B'##"},
+      {"! after a closed string and a blank", "      X='A' !c\n", 1, 72, "      X='A' ##"},
       {"CR LF line ends", "      X=1\r\n     1 2\r\n      Y=3\r\n", 1, 72, "      X=1~ 2#      Y=3##"},
-      {"last line without a line feed", "      X=1\n      Y=2", 1, 72, "      X=1##"},
+      {"last line without a line feed", "      X=1\n      Y=2", 1, 72, "      X=1#      Y=2##"},
+      {"last line without a CR LF", "      X=1\r\n      Y=2", 1, 72, "      X=1#      Y=2##"},
+      {"Ctrl-Z after the last line end", "      X=1\n\x1a", 1, 72, "      X=1##"},
+      {"Ctrl-Z alone on the last line", "      X=1\r\n\x1a\r\n", 1, 72, "      X=1##"},
+      {"Ctrl-Z on a line before the last", "      X=1\n\x1a\n      Y=2\n", 1, 72,
+       "      X=1#\x1a#      Y=2##"},
       {"empty file", "", 1, 72, ""},
       {"only comments", "C one\nC two\n", 1, 72, ""},
       {"first line a continuation", "     1X=1\n", 1, 72, "~X=1##"},
@@ -397,6 +408,8 @@ TEST(ReaderLines, ReadSourceLineCutsAndDropsLineEnds) {
   EXPECT_EQ(std::string(buffer), "B");
   ASSERT_TRUE(read_source_line(buffer, 133, f));
   EXPECT_EQ(std::string(buffer), "C\r");
+  ASSERT_TRUE(read_source_line(buffer, 133, f));  // the last line, without its line end
+  EXPECT_EQ(std::string(buffer), "D");
   EXPECT_FALSE(read_source_line(buffer, 133, f));
   std::fclose(f);
 }

@@ -1,0 +1,4 @@
+      PROGRAM Q
+      Y = 1.0
+      PRINT *, Y
+      END

@@ -1,0 +1,4 @@
+      SUBROUTINE S
+      PRINT *, 1
+      END
+

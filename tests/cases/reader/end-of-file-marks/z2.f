@@ -1,0 +1,4 @@
+      SUBROUTINE T
+      PRINT *, 2
+      END
+

@@ -1,0 +1,4 @@
+      SUBROUTINE U
+      PRINT *, 3
+
+      END
