@@ -4,10 +4,10 @@
 #include <cstdint>
 
 // The tables that grow with the checked program. The default (large) set is sized for
-// real programs of thousands of subprograms: symbols, token pool and parser stack 100
-// times the classic sizes; the hash table as large as the 16-bit slot index of a Token
-// can reach, and the name space as large as that hash table can always hold (the
-// asserts below). Configuring with -DKORVANE_CAPACITIES=classic defines
+// real programs of thousands of subprograms: symbols, token pool, parser stack and
+// label table 100 times the classic sizes; the hash table as large as the 16-bit slot
+// index of a Token can reach, and the name space as large as that hash table can
+// always hold (the asserts below). Configuring with -DKORVANE_CAPACITIES=classic defines
 // KORVANE_CLASSIC_CAPACITIES and keeps the small classic sizes.
 #ifndef KORVANE_CLASSIC_CAPACITIES
 constexpr bool CLASSIC_CAPACITIES = false;
@@ -17,6 +17,7 @@ constexpr int GLOBSYMTABSZ = 20000;  // global (whole-run) symbol entries
 constexpr int STRSPACESZ = 98000;    // characters of name space, shared by both ends
 constexpr int TOKENSPACESZ = 20000;  // pooled tokens per module
 constexpr int YYMAXDEPTH = 15000;    // parser state and value stack depth
+constexpr int LABTABSZ = 50000;      // label table rows per module
 #else
 constexpr bool CLASSIC_CAPACITIES = true;
 constexpr int HASHSZ = 798;          // identifier hash slots
@@ -25,6 +26,7 @@ constexpr int GLOBSYMTABSZ = 200;    // global (whole-run) symbol entries
 constexpr int STRSPACESZ = 2000;     // characters of name space, shared by both ends
 constexpr int TOKENSPACESZ = 200;    // pooled tokens per module
 constexpr int YYMAXDEPTH = 150;      // parser state and value stack depth
+constexpr int LABTABSZ = 500;        // label table rows per module
 #endif
 // Fixed by the language tables and the language, whatever the size of the program.
 constexpr int KEYHASHSZ = 195;       // keyword hash slots
@@ -34,6 +36,7 @@ constexpr int MAXIDSIZE = 31;        // characters kept of an identifier
 constexpr int MAX_STRING_LEN = 200;  // characters kept of a string constant
 constexpr int MAXLINELEN = 132;      // widest source line processed
 constexpr int OPT_SIGNIFICANT = 3;   // significant characters of an option name
+constexpr int MAX_LABEL = 99999;     // the largest statement label (five digits)
 
 // A hash index is stored in the 16-bit int_val of a Token.
 static_assert(HASHSZ <= INT16_MAX, "hash index must fit a 16-bit token value");

@@ -75,6 +75,30 @@ void emit(MessageId id, unsigned line, unsigned col, const char* a, const char* 
   print_located(line, col, text, error ? "Error" : "Warning");
 }
 
+void emit_in_file(MessageId id, const char* file, unsigned line, unsigned col,
+                  unsigned char_col, const char* a) {
+  bool same_file = file == current_file_name;
+  if (same_file && (line == prev_line_no || line == next_line)) {
+    emit(id, line, col, a);
+    return;
+  }
+  const MessageRow& row = message_rows[id];
+  char text[FINDING_TEXT_SIZE];
+  fill_text(text, sizeof text, row.text, a, nullptr);
+  bool error = row.severity == FSEV_ERROR;
+  if (error) ++error_count;
+  else ++warning_count;
+  bool whole = col == NO_COLUMN;
+  finding_begin_located(id, file, line, whole ? 0 : col, whole ? 0 : char_col, text);
+  const char* label = error ? "Error" : "Warning";
+  if (whole)
+    fprintf(output_stream, "\n%s near line %u", label, line);
+  else
+    fprintf(output_stream, "\n%s near line %u col %u", label, line, col);
+  if (!same_file || include_depth > 0) fprintf(output_stream, " file %s", file);
+  fprintf(output_stream, ": %s", text);
+}
+
 void print_listing_line(FILE* stream, const char* text, unsigned line) {
   fprintf(stream, "\n %6u %s", line, text);
 }

@@ -17,6 +17,11 @@ extern uint16_t warning_count;  // warnings in the current file
 // its severity ("Error", "Warning") and the position; counted, and a finding.
 void emit(MessageId id, unsigned line, unsigned col, const char* a = nullptr,
           const char* b = nullptr);
+// The same about a place read earlier, perhaps in another file (char_col is col
+// counted in characters, a tab and a UTF-8 sequence as one): the line is echoed only
+// while the reader still holds it, and a file other than the one being read is named.
+void emit_in_file(MessageId id, const char* file, unsigned line, unsigned col,
+                  unsigned char_col, const char* a = nullptr);
 void print_listing_line(FILE* stream, const char* text, unsigned line);
 void report_file_summary(const char* name);
 

@@ -146,7 +146,25 @@ enum FindingSeverity : uint8_t {
   /* a located message whose text no row above matches */                                          \
   X(MSG_OTHER, "other", FSEV_WARNING, "%s")                                                        \
   /* a suppression comment that suppressed nothing */                                              \
-  X(MSG_UNUSED_SUPPRESSION, "unused-suppression", FSEV_WARNING, "Suppression of %s covered no finding")
+  X(MSG_UNUSED_SUPPRESSION, "unused-suppression", FSEV_WARNING, "Suppression of %s covered no finding") \
+  /* 118: statement labels, DO loops and block IFs, found at the end of each module; the */ \
+  /* list of unused labels (a module report, off by default); the label table full (fatal) */ \
+  X(MSG_LABEL_UNDEFINED, "undefined-label", FSEV_ERROR, "Label %s not defined")                    \
+  X(MSG_LABEL_TWICE, "duplicate-label", FSEV_ERROR, "Label %s defined more than once")             \
+  X(MSG_FORMAT_BRANCH, "branch-to-format", FSEV_ERROR, "Label %s of a FORMAT statement used as a branch target") \
+  X(MSG_NOT_FORMAT, "label-not-format", FSEV_ERROR, "Label %s used as a format is not the label of a FORMAT statement") \
+  X(MSG_DO_TERMINAL_BEFORE, "do-terminal-before-do", FSEV_ERROR, "Label %s ends a DO loop that begins after it") \
+  X(MSG_DO_TERMINAL_KIND, "do-terminal-statement", FSEV_ERROR, "DO loop cannot end on %s")         \
+  X(MSG_DO_IF_OVERLAP, "do-if-overlap", FSEV_ERROR, "DO loop and IF block overlap")                \
+  X(MSG_DO_OVERLAP, "do-overlap", FSEV_ERROR, "DO loops overlap")                                  \
+  X(MSG_NO_BLOCK_IF, "no-block-if", FSEV_ERROR, "No block IF for this %s statement")               \
+  X(MSG_NO_DO_LOOP, "no-do-loop", FSEV_ERROR, "No DO loop for this END DO statement")              \
+  X(MSG_IF_UNCLOSED, "unclosed-block-if", FSEV_ERROR, "Block IF without END IF")                   \
+  X(MSG_DO_UNCLOSED, "unclosed-do-loop", FSEV_ERROR, "DO loop without END DO")                     \
+  X(MSG_BRANCH_INTO_DO, "branch-into-do", FSEV_WARNING, "Branch to label %s enters a DO loop from outside it") \
+  X(MSG_BRANCH_INTO_IF, "branch-into-if", FSEV_WARNING, "Branch to label %s enters an IF block from outside it") \
+  X(MSG_UNUSED_LABEL, "unused-label", FSEV_WARNING, "\nLabels defined but never referenced in module %s:") \
+  X(MSG_FATAL_LABEL_TABLE, "label-table-full", FSEV_ERROR, "Oops! out of space in label table.")
 
 enum MessageId : uint8_t {
 #define X(code, ident, severity, text) code,
@@ -154,7 +172,7 @@ enum MessageId : uint8_t {
 #undef X
       NUM_MESSAGE_IDS
 };
-static_assert(NUM_MESSAGE_IDS == 118, "one row per kind of finding");
+static_assert(NUM_MESSAGE_IDS == 134, "one row per kind of finding");
 
 struct MessageRow {
   const char* ident;

@@ -251,7 +251,7 @@ void print_option_help() {
 
 enum LongCode : uint8_t { LO_FORMAT, LO_FAIL_ON, LO_STDIN_NAME, LO_INCLUDE_DIR, LO_MAX_RESULTS,
                           LO_DISABLE, LO_ENABLE, LO_ERROR, LO_WARNING, LO_BASELINE,
-                          LO_WRITE_BASELINE, LO_HELP, LO_VERSION };
+                          LO_WRITE_BASELINE, LO_UNUSED_LABELS, LO_HELP, LO_VERSION };
 enum LongKind : uint8_t {
   LK_CHOICE,  // one of the names in the value column, "a|b|c"
   LK_TEXT,    // any text that is not empty
@@ -287,6 +287,8 @@ static const LongOption long_options[] = {
     {LO_WARNING, "warning", LK_CHECKED, "ID[,ID...]", "report these findings as warnings"},
     {LO_BASELINE, "baseline", LK_CHECKED, "FILE", "report only findings that FILE does not hold"},
     {LO_WRITE_BASELINE, "write-baseline", LK_TEXT, "FILE", "write the findings of the run to FILE"},
+    {LO_UNUSED_LABELS, "unused-labels", LK_FLAG, "",
+     "list the labels that nothing references, per module (--enable=unused-label)"},
     {LO_HELP, "help", LK_FLAG, "", "print this text"},
     {LO_VERSION, "version", LK_FLAG, "", "print the version"},
 };
@@ -360,6 +362,7 @@ static bool apply_long_option(const LongOption& lo, const char* value, bool from
     case LO_WARNING: return apply_rule_list(RULE_WARNING, lo.name, value);
     case LO_BASELINE: return baseline_read(value);
     case LO_WRITE_BASELINE: bl.write_name = value; break;
+    case LO_UNUSED_LABELS: return apply_rule_list(RULE_ENABLE, "enable", "unused-label");
     case LO_HELP: help_asked = true; break;
     case LO_VERSION: version_asked = true; break;
   }

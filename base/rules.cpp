@@ -8,8 +8,9 @@
 
 RuleSelection rules;
 
-// The kinds whose finding is not reported unless --enable names it (none yet).
-static constexpr std::array<MessageId, 0> default_off{};
+// The kinds whose finding is not reported unless --enable names it. A program without
+// label faults keeps its classic report, so the list of unused labels is asked for.
+static constexpr std::array<MessageId, 1> default_off{MSG_UNUSED_LABEL};
 
 // A syntax or lexical error or a statement out of order leaves the parser in a state
 // that the following messages depend on, so hiding it would hide their cause; an

@@ -15,4 +15,8 @@ struct Token {
   int16_t token_subclass;  // secondary code; in expression values flag bits
   uint32_t line_no;        // line of the token's first character, at full width
   uint8_t col_no;          // column of the token's first character, 0 for EOS
+  // The whole value of a label or an integer constant, which int_val keeps only
+  // modulo 65536 (labels go up to 99999); it fills what would otherwise be padding.
+  uint32_t label_val;
 };
+static_assert(sizeof(Token) <= 32, "a label value must not make every token larger");

@@ -13,6 +13,8 @@
 #include "base/findings.h"
 #include "base/options.h"
 #include "base/report.h"
+#include "base/rules.h"
+#include "symtab/labels.h"
 
 static constexpr int LINE_WIDTH = 78;  // name lists wrap before passing this width
 
@@ -436,6 +438,35 @@ static void report_mixed_equivalences(const char* module_name) {
   if (stars > 0) print_implicit_note();
 }
 
+// Section 13, with --unused-labels: the labels that nothing references, in ascending
+// order, each of them a finding at its own statement.
+static void report_unused_labels(const char* module_name) {
+  static int32_t unused[LABTABSZ];
+  int count = 0;
+  for (int32_t r = 0; r < label_row_count; ++r)
+    if (label_unreferenced(r)) unused[count++] = r;
+  if (count == 0) return;
+  std::sort(unused, unused + count,
+            [](int32_t a, int32_t b) { return label_rows[a].label < label_rows[b].label; });
+  char heading[FINDING_TEXT_SIZE];
+  report_heading(heading, sizeof heading, MSG_UNUSED_LABEL, module_name);
+  fprintf(output_stream, "\n");
+  int width = 0;
+  for (int i = 0; i < count; ++i) {
+    char text[16];
+    snprintf(text, sizeof text, "%u", static_cast<unsigned>(label_rows[unused[i]].label));
+    wrap_for_item(width, text);
+    fprintf(output_stream, "%10s         ", text);
+  }
+  fprintf(output_stream, "\n");
+  ++warning_count;
+  for (int i = 0; i < count; ++i) {
+    const LabelRow& row = label_rows[unused[i]];
+    finding_begin(MSG_UNUSED_LABEL, row.file, row.line, "%s %u", heading,
+                  static_cast<unsigned>(row.label));
+  }
+}
+
 // The module's first statement: the newest definition of its name that this module
 // exported (a name defined twice has older ones); the line the parser has reached
 // when it has none.
@@ -473,4 +504,5 @@ void report_module(int module, unsigned line, bool implicit_none) {
   }
   if (novice <= 2) report_possible_arrays(module_name);
   if (portability) report_mixed_equivalences(module_name);
+  if (rules.enabled[MSG_UNUSED_LABEL]) report_unused_labels(module_name);
 }

@@ -23,6 +23,7 @@
 #include "parser/stmt_actions.h"
 #include "symtab/declarations.h"
 #include "symtab/intrinsics.h"
+#include "symtab/labels.h"
 #include "symtab/symtab.h"
 
 // ---- exit interception ----
@@ -77,6 +78,8 @@ static void list_globals() {
   SAVE(stmt_executable); SAVE(no_path); SAVE(is_transfer); SAVE(prev_head);
   SAVE(declared_type); SAVE(implicit_seen); SAVE(implicit_none);
   SAVE(equivalence_in_progress);
+  SAVE(label_rows); SAVE(label_row_count); SAVE(label_first_definition);
+  SAVE(label_open_blocks); SAVE(lb);
 }
 
 static void take_snapshot() {

@@ -205,13 +205,14 @@ static void trace_illegal() {
 
 // label: digits in columns 1-5; a blank between digits starts another label.
 static void scan_label() {
-  int16_t value = 0;
+  uint32_t value = 0;
   while (is_digit(curr_char) && curr_col < 6) {
-    value = static_cast<int16_t>(value * 10 + (curr_char - '0'));
+    value = value * 10 + static_cast<uint32_t>(curr_char - '0');
     advance_char();
   }
   tok.token_class = tok_label;
-  tok.token_subclass = value;
+  tok.token_subclass = static_cast<int16_t>(static_cast<uint16_t>(value));
+  tok.label_val = value;
   if (tokens) fprintf(output_stream, "\nLabel:\t\t\t%d", tok.token_subclass);
 }
 
@@ -322,6 +323,7 @@ static void scan_number_into(Token& t) {
   double mantissa = 0.0;  // all digits, integer part and fraction, as one number
   int digits = scan_digit_run(mantissa, true);
   t.token_class = tok_integer_const;
+  t.label_val = mantissa < 4294967295.0 ? static_cast<uint32_t>(mantissa) : UINT32_MAX;
   if (label_expected) {
     if (digits == 0) {
       yyerror(MSG_INTEGER_EXPECTED);

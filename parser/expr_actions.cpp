@@ -9,6 +9,7 @@
 #include "parser/expr_actions.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "base/diagnostics.h"
 #include "base/streams.h"
@@ -21,11 +22,13 @@
 #include "parser/units.h"
 #include "symtab/declarations.h"
 #include "symtab/io_control.h"
+#include "symtab/labels.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
 
 // ---- expression-level parser variables ----
 int16_t control_item_count = 0;  // control items already reduced in this I/O statement
+static bool unit_positional = false;  // the I/O statement's first control item has no keyword
 
 static bool names_symbol(const Token& t) { return (t.token_subclass & EXPR_NAME) != 0; }
 static int value_type(const Token& t) { return type_of_byte(t.token_class); }
@@ -192,6 +195,29 @@ static void more_dimensions(const Token& list_in, const Token& extent, Token& re
 }
 
 // ---- I/O ----
+// An integer literal where a label may stand: FMT=10, ERR=20, READ (5, 10), PRINT 10.
+static bool is_label_literal(const Token& value) {
+  return value.token_class == T_INTG && (value.token_subclass & EXPR_LITERAL);
+}
+
+static void keyword_label(const Token& keyword, const Token& value) {
+  if (control_item_count == 0) unit_positional = false;
+  if (!is_label_literal(value)) return;
+  const char* name = slot_name(keyword.value.int_val);
+  if (std::strcmp(name, "FMT") == 0)
+    label_io_reference(value, LU_FORMAT);
+  else if (std::strcmp(name, "ERR") == 0 || std::strcmp(name, "END") == 0)
+    label_io_reference(value, LU_BRANCH);
+}
+
+// In READ and WRITE, an item without a keyword after a unit without one is the format.
+static void positional_label(const Token& item) {
+  if (control_item_count == 0) unit_positional = true;
+  else if (control_item_count == 1 && unit_positional && is_label_literal(item) &&
+           (stmt_head == tok_READ || stmt_head == tok_WRITE))
+    label_io_reference(item, LU_FORMAT);
+}
+
 static void positional_control_item(const Token& item) {
   if (item.token_class == '*') return;
   // The first item of a WRITE naming a CHARACTER variable is an internal file.
@@ -335,9 +361,11 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       break;
     case 283: /* control_item: symbolic_name "=" control_value */
       check_io_item(rhs[0], rhs[2], stmt_head);
+      keyword_label(rhs[0], rhs[2]);
       break;
     case 284: /* control_item: control_value */
       positional_control_item(rhs[0]);
+      positional_label(rhs[0]);
       break;
     case 285: /* open_control_list: control_value */
       positional_control_item(rhs[0]);
@@ -345,6 +373,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       break;
     case 286: /* open_control_list: symbolic_name "=" control_value */
       check_io_item(rhs[0], rhs[2], stmt_head);
+      keyword_label(rhs[0], rhs[2]);
       control_item_count++;
       break;
     case 287: /* open_control_list: open_control_list "," open_control_item */
@@ -352,6 +381,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       break;
     case 288: /* open_control_item: symbolic_name "=" control_value */
       check_io_item(rhs[0], rhs[2], stmt_head);
+      keyword_label(rhs[0], rhs[2]);
       break;
     case 289: /* open_control_item: symbolic_name */
       bad_io_item(rhs[0]);
@@ -382,6 +412,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       break;
     case 312: /* format_id: concat_expr */
       note_use_if_name(rhs[0]);
+      if (is_label_literal(rhs[0])) label_io_reference(rhs[0], LU_FORMAT);
       break;
 
     // ---- CALL ----
@@ -542,6 +573,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     case 413: /* label_ref: tok_integer_const */
       label_expected = 0;
       make_label_value(result);
+      label_reference(rhs[0]);
       break;
 
     default:

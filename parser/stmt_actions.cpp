@@ -21,6 +21,7 @@
 #include "base/terminals.h"
 #include "parser/units.h"
 #include "symtab/declarations.h"
+#include "symtab/labels.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
 
@@ -193,9 +194,13 @@ static void error_statement(Token& result) {
   equivalence_in_progress = false;
   result.line_no = static_cast<uint32_t>(stmt_line);
   yyerrflag = 0;
+  label_statement_kind(LS_LOST);
 }
 
+// The value of END is its label's when it has one.
 static void end_statement(Token& result) {
+  label_statement_kind(LS_END);
+  label_statement_end(result.token_class == tok_label ? &result : nullptr, result);
   if (current_module == -1) open_default_main(result);
   // Falling off the end of a function counts as a return.
   if (prev_head != tok_RETURN) check_return(current_module, result);
@@ -218,8 +223,10 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 9: /* ordinary_statement: tok_label statement_body */
       if (stmt_executable) no_path = is_transfer;
+      label_statement_end(&rhs[0], rhs[1]);
       break;
     case 10: /* ordinary_statement: statement_body */
+      label_statement_end(nullptr, rhs[0]);
       if (stmt_executable) {
         if (no_path) emit(MSG_NO_PATH, rhs[0].line_no, NO_COLUMN);
         no_path = is_transfer;
@@ -228,16 +235,20 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 11: /* statement_body: header_statement */
       exec_count = 0;
       stmt_executable = false;
+      label_statement_kind(LS_NONEXEC);
       break;
     case 12: /* statement_body: nonexecutable_statement */
       stmt_executable = false;
+      label_statement_default(LS_NONEXEC);
       break;
     case 13: /* statement_body: executable_statement */
       if ((rhs[0].token_subclass & EXPR_STMT_FUN) && order_state <= ORDER_DATA) {
         order_state = ORDER_DATA;  // a statement-function definition
         stmt_executable = false;
+        label_statement_kind(LS_NONEXEC);
       } else {
         count_executable();
+        label_statement_default(LS_EXEC);
       }
       break;
     case 14: /* statement_body: control_statement */
@@ -278,6 +289,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 25: /* nonexecutable_statement: format_stmt */
       order_at_least(ORDER_IMPLICIT);
+      label_statement_kind(LS_FORMAT);
       break;
     case 26: /* nonexecutable_statement: parameter_stmt */
       order_checked(rhs[0], ORDER_SPEC, ORDER_IMPLICIT);
@@ -301,13 +313,26 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     // ---- transfers of control ----
     case 38: /* executable_statement: unconditional_goto */
     case 40: /* executable_statement: assigned_goto */
+      is_transfer = true;
+      label_statement_kind(LS_GOTO);
+      break;
     case 41: /* executable_statement: arithmetic_if_stmt */
+      is_transfer = true;
+      label_statement_kind(LS_ARITH_IF);
+      break;
     case 43: /* executable_statement: stop_stmt */
+      is_transfer = true;
+      label_statement_kind(LS_STOP);
+      break;
     case 57: /* executable_statement: return_stmt */
       is_transfer = true;
+      label_statement_kind(LS_RETURN);
+      break;
+    case 37: /* executable_statement: assign_stmt */
+      is_transfer = false;
+      label_references_assigned();
       break;
     case 36: /* executable_statement: assignment_stmt */
-    case 37: /* executable_statement: assign_stmt */
     case 39: /* executable_statement: computed_goto */
     case 42: /* executable_statement: continue_stmt */
     case 44: /* executable_statement: pause_stmt */
@@ -323,11 +348,23 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 54: /* executable_statement: close_stmt */
     case 55: /* executable_statement: inquire_stmt */
     case 56: /* executable_statement: call_stmt */
+      is_transfer = false;
+      break;
     case 58: /* control_statement: logical_if_stmt */
+      is_transfer = false;
+      label_statement_kind(LS_LOGICAL_IF);
+      break;
     case 59: /* control_statement: block_if_stmt */
+      is_transfer = false;
+      label_statement_kind(LS_BLOCK_IF);
+      break;
     case 63: /* control_statement: do_stmt */
+      is_transfer = false;
+      label_statement_kind(LS_DO);
+      break;
     case 64: /* control_statement: end_do_stmt */
       is_transfer = false;
+      label_statement_kind(LS_END_DO);
       break;
     case 60: /* control_statement: else_if_stmt */
     case 61: /* control_statement: else_stmt */
@@ -335,6 +372,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       // The start of another branch can always be reached.
       is_transfer = false;
       no_path = false;
+      label_statement_kind(rule == 60 ? LS_ELSE_IF : rule == 61 ? LS_ELSE : LS_END_IF);
       break;
 
     // ---- program unit headers ----

@@ -16,6 +16,7 @@
 #include "base/terminals.h"
 #include "symtab/declarations.h"
 #include "symtab/end_module.h"
+#include "symtab/labels.h"
 #include "symtab/symtab.h"
 
 void reset_parser_for_file() {
@@ -45,6 +46,7 @@ void check_missing_end(const Token* token) {
 
 void end_module(const Token* token) {
   if (current_module != -1) {
+    check_labels();
     unsigned line = token ? token->line_no : curr_line;
     if (exec_count == 0 && module_kind != T_DATA)
       emit(MSG_NO_EXECUTABLE, line, NO_COLUMN);

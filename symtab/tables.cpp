@@ -13,6 +13,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "symtab/labels.h"
 #include "symtab/symtab.h"
 
 // ---- tables ----
@@ -302,6 +303,7 @@ void reset_local_tables() {
   token_pool_top = 0;
   settle_globals(rebuild ? 0 : static_cast<uint32_t>(settled_globals));
   restore_implicit_defaults();
+  reset_label_table();
 }
 
 void set_input_file_name(const char* name) {
