@@ -58,6 +58,8 @@ static mode_t default_file_mode() {
 
 static int open_unnamed(const std::string& folder) {
 #ifdef O_TMPFILE
+  // The file is named at the end through /proc; without it the file could not be.
+  if (access("/proc/self/fd", X_OK) != 0) return -1;
   return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, default_file_mode());
 #else
   (void)folder;
