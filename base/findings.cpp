@@ -350,6 +350,10 @@ static nlohmann::ordered_json sarif_rules() {
                      {"fullDescription", {{"text", description}}},
                      {"help", {{"text", help}}},
                      {"defaultConfiguration", {{"level", level}}}});
+    // A kind off by default says so, so that a service does not take it for one that
+    // never fires.
+    if (!rule_on_by_default(static_cast<MessageId>(i)))
+      rules.back()["defaultConfiguration"]["enabled"] = false;
   }
   return rules;
 }

@@ -30,6 +30,12 @@ void rules_reset() {
   for (MessageId id : default_off) rules.enabled[id] = false;
 }
 
+bool rule_on_by_default(MessageId id) {
+  for (MessageId off : default_off)
+    if (off == id) return false;
+  return true;
+}
+
 bool rule_is_fixed(MessageId id) {
   for (MessageId f : fixed_rules)
     if (f == id) return true;

@@ -21,6 +21,8 @@ extern RuleSelection rules;
 
 // Every kind on with its own severity, except those off by default.
 void rules_reset();
+// False for the kinds that are not reported unless --enable names them.
+bool rule_on_by_default(MessageId id);
 // True for the kinds that change how the rest of a file is read (syntax errors,
 // lexical errors, statement order): they are always reported as errors.
 bool rule_is_fixed(MessageId id);

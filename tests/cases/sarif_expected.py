@@ -1,8 +1,8 @@
 # Shared by the make_expected.py scripts of the SARIF cases: the rules of the log,
-# read from the identifier table in base/messages.h and the plain-word texts in
-# base/rule_texts.cpp (so that a new row needs no hand edit in the cases), the shapes
-# of a location, a result and the whole log, and the fingerprint of a result as the
-# README defines it. Each case writes its results and its invocation out by hand.
+# read from the identifier table in base/messages.h, the plain-word texts in
+# base/rule_texts.cpp and the kinds off by default in base/rules.cpp (so that a new
+# row needs no hand edit in the cases), the shapes of a location, a result and the
+# whole log, and the fingerprint of a result as the README defines it. Each case writes its results and its invocation out by hand.
 import json
 import os
 import re
@@ -21,6 +21,9 @@ index = {r[0]: i for i, r in enumerate(rows)}
 _texts = open(os.path.join(_root, 'base/rule_texts.cpp')).read()
 texts = {m.group(1): (m.group(2), m.group(3)) for m in re.finditer(
     r'\{(MSG_\w+),\s*"((?:[^"\\]|\\.)*)",\s*"((?:[^"\\]|\\.)*)"\}', _texts)}
+# The kinds off by default, from the list in base/rules.cpp.
+_rules_src = open(os.path.join(_root, 'base/rules.cpp')).read()
+default_off = set(re.findall(r'MSG_\w+', re.search(r'default_off\{([^}]*)\}', _rules_src).group(1)))
 INFORMATION_URI = "https://korvane.invalid/"
 
 
@@ -83,6 +86,8 @@ def rules():
         out.append({"id": ident, "name": _name(ident), "shortDescription": {"text": title},
                     "fullDescription": {"text": description}, "help": {"text": help_text},
                     "defaultConfiguration": {"level": level}})
+        if code in default_off:
+            out[-1]["defaultConfiguration"]["enabled"] = False
     return out
 
 
