@@ -46,12 +46,13 @@ void check_missing_end(const Token* token) {
 
 void end_module(const Token* token) {
   if (current_module != -1) {
-    check_labels();
     unsigned line = token ? token->line_no : curr_line;
     if (exec_count == 0 && module_kind != T_DATA)
       emit(MSG_NO_EXECUTABLE, line, NO_COLUMN);
-    // The listing reaches the unit's last line before the unit's reports.
+    // The listing reaches the unit's last line before the label messages and the
+    // unit's reports.
     if (list && token) show_source_line(token->line_no);
+    check_labels();
     export_module(current_module);
     dump_tables();
     report_module(current_module, curr_line, implicit_none);
