@@ -85,9 +85,9 @@ static int open_named(const std::string& final_name) {
 void begin_project_output(const char* project_name) {
   po = ProjectOutput{};
   po.final_name = project_name;
-  // The earlier file described an earlier version of the source: if this run stops
-  // before the new one is complete, nothing may stand in for the source.
-  // A NAME.prj that cannot be removed (a folder, say) cannot be replaced either.
+  // The earlier file describes an earlier version of the source: if this run stops
+  // before the new one is complete, nothing may stand in for the source. A NAME.prj
+  // that cannot be removed (a folder, say) cannot be replaced either.
   bool replaceable = unlink(project_name) == 0 || errno == ENOENT;
   if (replaceable) {
     po.fd = open_unnamed(folder_of(po.final_name));
@@ -98,6 +98,9 @@ void begin_project_output(const char* project_name) {
   fflush(output_stream);  // messages on standard error follow the report so far
   if (project_stream == nullptr) {
     if (po.fd >= 0) close(po.fd);
+    if (!po.unnamed && temporary_name[0] != '\0') unlink(temporary_name);
+    temporary_name[0] = '\0';
+    failure_cleanup_file = nullptr;
     fprintf(stderr, "\nCannot open %s for output\n", project_name);
   } else if (verbose) {
     fprintf(stderr, "\nProject file is %s\n", project_name);
