@@ -8,4 +8,6 @@
       CALL S(2HAB)! tail
       CALL S(2H!!, E, K)
       J = 2HAB! note
+      WRITE (6, 20) E
+   20 FORMAT (1X, 2HA!, A4, 3H!!!)
       END
