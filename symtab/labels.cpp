@@ -307,12 +307,6 @@ void check_note(const LabelRow& note) {
 
 }  // namespace
 
-void label_statement_kind(LabelStmtKind kind) { lb.kind = kind; }
-
-void label_statement_default(LabelStmtKind kind) {
-  if (lb.kind == LS_NONE) lb.kind = kind;
-}
-
 void label_reference(const Token& label) { add_reference(label, LU_PENDING); }
 
 void label_references_assigned() {
@@ -323,7 +317,7 @@ void label_references_assigned() {
 
 void label_io_reference(const Token& value, LabelUse use) { add_reference(value, use); }
 
-void label_statement_end(const Token* label, const Token& stmt) {
+void label_statement_settle(const Token* label, const Token& stmt) {
   settle_references();
   if (lb.kind == LS_LOST) lb.lost_statement = true;
   switch (lb.kind) {

@@ -8,7 +8,8 @@
 #include "base/token.h"
 #include "base/capacity.h"
 
-// What a statement is, as far as labels and blocks are concerned.
+// What a statement is, as far as labels and blocks are concerned. The kinds up to
+// LS_LOGICAL_IF neither open nor close a block.
 enum LabelStmtKind : uint8_t {
   LS_NONE,        // not classified yet
   LS_EXEC,        // an executable statement that may end a DO loop
@@ -89,9 +90,11 @@ extern LabelState lb;
 // ---- hooks of the statement actions ----
 // The statement being read is of this kind; a later call wins, so that a logical IF
 // is classified after the statement it holds.
-void label_statement_kind(LabelStmtKind kind);
+inline void label_statement_kind(LabelStmtKind kind) { lb.kind = kind; }
 // The same unless the statement has been classified already.
-void label_statement_default(LabelStmtKind kind);
+inline void label_statement_default(LabelStmtKind kind) {
+  if (lb.kind == LS_NONE) lb.kind = kind;
+}
 // A label read in label mode (GO TO, arithmetic IF, DO, ASSIGN, alternate return).
 void label_reference(const Token& label);
 // The labels of the statement so far are those of an ASSIGN.
@@ -99,9 +102,18 @@ void label_references_assigned();
 // An integer literal used as a label by an I/O statement: a format or, for ERR= and
 // END=, a branch target.
 void label_io_reference(const Token& value, LabelUse use);
-// The end of a statement: label is its label token (null when it has none), stmt
-// the value of its first keyword or token, which places whole-statement messages.
-void label_statement_end(const Token* label, const Token& stmt);
+// The end of a statement with a label, a label reference or a block: label is its
+// label token (null when it has none), stmt the value of its first keyword or token,
+// which places whole-statement messages.
+void label_statement_settle(const Token* label, const Token& stmt);
+// The end of every statement. Most statements have no label, refer to none and open
+// or close no block; they only reset the kind.
+inline void label_statement_end(const Token* label, const Token& stmt) {
+  if (label == nullptr && lb.kind <= LS_LOGICAL_IF && label_row_count == lb.statement_first_row)
+    lb.kind = LS_NONE;
+  else
+    label_statement_settle(label, stmt);
+}
 
 // Reports the label and block faults of the module and marks the referenced labels.
 // Called at the module's end, before its report.
