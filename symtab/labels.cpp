@@ -71,7 +71,7 @@ bool is_labelled_do(int32_t r, uint32_t label) {
   return label_rows[r].kind == LB_DO_LABELLED && label_rows[r].label == label;
 }
 
-// The outermost open block of the kind, -1 when none is open.
+// The innermost open block of the kind, -1 when none is open.
 int find_open(LabelBlockKind kind) {
   for (int i = lb.open_count - 1; i >= 0; --i)
     if (label_rows[label_open_blocks[i]].kind == kind) return i;
@@ -154,7 +154,8 @@ void open_do_loop(const Token& stmt) {
 // ELSE IF, ELSE and END IF. Their labels stand outside the IF blocks.
 void continue_if(const Token* label, const Token& stmt) {
   int i = find_open(LB_IF);
-  if (label) define_label(*label, i >= 0 ? label_rows[label_open_blocks[i]].block : innermost_block());
+  int32_t outside = i >= 0 ? label_rows[label_open_blocks[i]].block : innermost_block();
+  if (label) define_label(*label, outside);
   if (i < 0) {
     note_fault(MSG_NO_BLOCK_IF, stmt, lb.kind);
     return;
@@ -165,9 +166,8 @@ void continue_if(const Token* label, const Token& stmt) {
     return;
   }
   // The next block of the same IF lies beside the one that ends here.
-  int32_t outer = label_rows[label_open_blocks[i]].block;
   int32_t r = new_row(LR_BLOCK, LB_IF, current_file_name, stmt.line_no, 0);
-  label_rows[r].block = outer;
+  label_rows[r].block = outside;
   label_open_blocks[i] = r;
 }
 
@@ -229,7 +229,8 @@ bool block_contains(int32_t outer, int32_t block) {
 // The outermost block that holds the target but not the branch, -1 when none does.
 int32_t block_entered(const LabelRow& branch, const LabelRow& target) {
   int32_t entered = -1;
-  for (int32_t b = target.block; b >= 0 && !block_contains(b, branch.block); b = label_rows[b].block)
+  for (int32_t b = target.block; b >= 0 && !block_contains(b, branch.block);
+       b = label_rows[b].block)
     entered = b;
   return entered;
 }
