@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -101,6 +102,47 @@ TEST(LalrGen, WarnsAboutAProductionNeverReduced) {
   GenRun r = generate(std::string(header) + "%nonterm u\n%%\n1 e : t\n2 t : id\n3 u : id \"+\"\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "bad.grammar:9: warning: production 3 (u: id +) is never reduced\n");
+}
+
+// The default action line of the state whose first kernel item is item.
+std::string default_line_of(const std::string& report, const std::string& item) {
+  size_t at = report.find("\t" + item + "    (");
+  if (at == std::string::npos) return "";
+  at = report.find("\t.  ", at);
+  return report.substr(at, report.find('\n', at) - at);
+}
+
+TEST(LalrGen, MarksTheStatesOfActionFreeUnitReductions) {
+  const std::string tokens =
+      "%start e\n%token \"+\" 43\n%token \"*\" 42\n%token \"(\" 40\n%token \")\" 41\n"
+      "%token id 257\n%nonterm e t f p\n%%\n1 e : e \"+\" t  {action}\n2 e : t\n"
+      "3 t : t \"*\" f  {action}\n";
+  struct Case {
+    std::string rules;
+    const char* item;
+    const char* want;  // the end of the state's action line, "" for no mark
+  } cases[] = {
+      {"4 t : f\n", "t : f _", "(no lookahead read)    (skipped: unit)"},
+      {"4 t : f\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
+      {"4 t : f\n", "p : id _", "(no lookahead read)    (skipped: unit)"},
+      {"4 t : f\n", "e : t _", "reduce 2    (skipped when not shifting: unit)"},
+      {"4 t : f  {action}\n", "t : f _", "reduce 4    (no lookahead read)"},
+      {"4 t : f  {action}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
+  };
+  for (const Case& c : cases) {
+    std::string grammar = tokens + c.rules + "5 f : p\n6 p : id\n7 p : \"(\" e \")\"  {action}\n";
+    GenRun r = generate(grammar);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream report(work_dir + "/fortran77.output");
+    std::stringstream text;
+    text << report.rdbuf();
+    std::string last = default_line_of(text.str(), c.item);
+    ASSERT_GE(last.size(), std::strlen(c.want)) << c.item << ": " << last;
+    EXPECT_EQ(last.substr(last.size() - std::strlen(c.want)), c.want) << c.item << ": " << last;
+    if (std::string(c.want).find("skipped") == std::string::npos) {
+      EXPECT_EQ(last.find("skipped"), std::string::npos) << c.item << ": " << last;
+    }
+  }
 }
 
 long modified_ns(const std::string& path) {
