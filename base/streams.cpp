@@ -1,6 +1,7 @@
 // The report stream and the opening of input files.
 #include "base/streams.h"
 
+#include <stdio_ext.h>
 #include <sys/stat.h>
 
 FILE* output_stream = nullptr;  // report lines; standard output until redirected
@@ -15,5 +16,7 @@ FILE* open_for_reading(const char* name) {
     fclose(stream);
     return nullptr;
   }
+  // One thread reads each stream: the library need not lock it for every line.
+  if (stream != nullptr) __fsetlocking(stream, FSETLOCKING_BYCALLER);
   return stream;
 }
