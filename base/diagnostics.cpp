@@ -69,9 +69,12 @@ void emit(MessageId id, unsigned line, unsigned col, const char* a, const char* 
   char text[FINDING_TEXT_SIZE];
   fill_text(text, sizeof text, row.text, a, b);
   bool error = row.severity == FSEV_ERROR;
+  begin_located_finding(id, line, col, text);
+  // A disabled or suppressed message, or one the baseline holds, is neither printed
+  // nor counted in the file's summary.
+  if (!finding_is_new()) return;
   if (error) ++error_count;
   else ++warning_count;
-  begin_located_finding(id, line, col, text);
   print_located(line, col, text, error ? "Error" : "Warning");
 }
 
@@ -107,9 +110,11 @@ void report_file_summary(const char* name) {
   findings_flush();
   if (wordy) fprintf(output_stream, "\n");
   if (portability && tab_count != 0) {
-    ++warning_count;
-    fprintf(output_stream, "\n Warning: %s\n", message_rows[MSG_FILE_TABS].text);
     finding_begin(MSG_FILE_TABS, name, 1, "%s", message_rows[MSG_FILE_TABS].text);
+    if (finding_is_new()) {
+      ++warning_count;
+      fprintf(output_stream, "\n Warning: %s\n", message_rows[MSG_FILE_TABS].text);
+    }
     findings_flush();
   }
   if (wordy || error_count != 0)

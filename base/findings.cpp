@@ -93,6 +93,33 @@ static void open_finding(MessageId id, FindingSeverity severity, const char* tex
   copy_text(pending.text, text);
   pending.place_count = 0;
   pending.places_dropped = 0;
+  pending.fate.decided = false;
+  pending.held.clear();
+  pending.heading_serial = 0;
+}
+
+// The heading of positions printed last, and its text while it waits.
+static unsigned heading_printed = 0;
+static std::string heading_waiting;
+
+void finding_hold_text(const char* text) {
+  if (pending.open) pending.held += text;
+  else fputs(text, output_stream);
+}
+
+void finding_hold_heading(unsigned serial, const char* heading) {
+  pending.heading_serial = serial;
+  heading_waiting = heading;
+}
+
+// The held report lines of the finding that closes: printed when it is new.
+static void release_held_text(bool is_new) {
+  if (is_new && pending.heading_serial != 0 && pending.heading_serial != heading_printed) {
+    fputs(heading_waiting.c_str(), output_stream);
+    heading_printed = pending.heading_serial;
+  }
+  if (is_new) fputs(pending.held.c_str(), output_stream);
+  pending.held.clear();
 }
 
 static void set_own_place(const char* file, unsigned line, unsigned col) {
@@ -260,12 +287,6 @@ static nlohmann::ordered_json sarif_location(const FindingPlace& p) {
   return {{"physicalLocation", physical}};
 }
 
-// How the baseline and the suppression comments saw a finding.
-struct FindingFate {
-  const Suppression* suppression;  // the comment that covers it, or null
-  bool in_baseline;                // the baseline held it
-};
-
 // A result needs a location (a code-scanning service refuses a log with one that has
 // none): a finding without a place of its own takes its first note's, else line 1 of
 // the file read last.
@@ -299,9 +320,10 @@ static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
     related.push_back(place);
   }
   if (!related.empty()) result["relatedLocations"] = related;
-  if (fate.suppression != nullptr) {
+  if (fate.suppression >= 0) {
     nlohmann::ordered_json entry = {{"kind", "inSource"}};
-    if (!fate.suppression->reason.empty()) entry["justification"] = fate.suppression->reason;
+    const std::string& reason = sup.list[static_cast<size_t>(fate.suppression)].reason;
+    if (!reason.empty()) entry["justification"] = reason;
     result["suppressions"] = nlohmann::ordered_json::array({entry});
   }
   if (bl.read_name != nullptr) result["baselineState"] = fate.in_baseline ? "unchanged" : "new";
@@ -451,24 +473,41 @@ static void place_at_other_list() {
   std::swap(own, other);
 }
 
+static void decide_fate() {
+  FindingFate& fate = pending.fate;
+  if (fate.decided) return;
+  fate = FindingFate{true, rules.enabled[pending.id], -1, false};
+  if (!fate.enabled) return;
+  if (rules.severity[pending.id] != FSEV_NONE) pending.severity = rules.severity[pending.id];
+  const FindingPlace* own = pending.place_count > 0 ? &pending.places[0] : nullptr;
+  const char* file = own != nullptr ? own->file : nullptr;
+  fate.suppression = suppression_covering(pending.id, file, own != nullptr ? own->line : 0);
+  uint64_t fingerprint = finding_fingerprint(pending);
+  // A suppressed finding still takes its baseline entry, so that the entry is not
+  // left over for an equal finding elsewhere.
+  if (bl.read_name != nullptr) fate.in_baseline = baseline_take(fingerprint);
+  if (fate.suppression < 0)
+    baseline_record(file, message_rows[pending.id].ident, fingerprint, pending.text);
+}
+
+bool finding_is_new() {
+  if (!pending.open) return true;
+  normalize_space(pending.text);
+  decide_fate();
+  return pending.fate.enabled && pending.fate.suppression < 0 && !pending.fate.in_baseline;
+}
+
 void findings_flush() {
   if (!pending.open) return;
   pending.open = false;
   place_at_other_list();
   normalize_space(pending.text);
   for (int i = 1; i < pending.place_count; i++) normalize_space(pending.places[i].text);
-  if (!rules.enabled[pending.id]) return;
-  if (rules.severity[pending.id] != FSEV_NONE) pending.severity = rules.severity[pending.id];
-  const FindingPlace* own = pending.place_count > 0 ? &pending.places[0] : nullptr;
-  const char* file = own != nullptr ? own->file : nullptr;
-  FindingFate fate{suppression_covering(pending.id, file, own != nullptr ? own->line : 0), false};
-  uint64_t fingerprint = finding_fingerprint(pending);
-  // A suppressed finding still takes its baseline entry, so that the entry is not
-  // left over for an equal finding elsewhere.
-  if (bl.read_name != nullptr) fate.in_baseline = baseline_take(fingerprint);
-  if (fate.suppression == nullptr)
-    baseline_record(file, message_rows[pending.id].ident, fingerprint, pending.text);
-  bool is_new = fate.suppression == nullptr && !fate.in_baseline;
+  decide_fate();
+  const FindingFate& fate = pending.fate;
+  bool is_new = fate.enabled && fate.suppression < 0 && !fate.in_baseline;
+  release_held_text(is_new);
+  if (!fate.enabled) return;
   if (is_new && pending.severity > worst_severity) worst_severity = pending.severity;
   // Past --max-results a finding still counts for --fail-on, but is not written.
   bool written = output_format == FORMAT_SARIF || (output_format == FORMAT_GCC && is_new);

@@ -36,6 +36,15 @@ struct FindingPlace {
   char text[FINDING_TEXT_SIZE];  // the note's text; for the first place, its description
 };
 
+// How the run reports a finding, decided once: when its text report is about to be
+// printed, or when it closes.
+struct FindingFate {
+  bool decided;      // the fields below hold
+  bool enabled;      // its kind is reported in this run
+  int suppression;   // index in sup.list of the comment that covers it, or -1
+  bool in_baseline;  // the baseline held it
+};
+
 // The finding being gathered: complete when the next one starts or output moves on.
 struct Finding {
   bool open;                  // a finding is being gathered
@@ -47,6 +56,9 @@ struct Finding {
   const char* head_sep;       // what stands between that text and the description
   int place_count;            // places kept
   int places_dropped;         // places past FINDING_PLACES, counted only
+  FindingFate fate;
+  std::string held;           // its text report lines, printed when it closes if it is new
+  unsigned heading_serial;    // the heading of positions that those lines come under, or 0
   FindingPlace places[FINDING_PLACES];
 };
 
@@ -95,6 +107,15 @@ void finding_input_failure(MessageId id, const char* file, unsigned line, const 
 void finding_fatal_failure(MessageId id, const FindingPlace& place, const char* text);
 // A continuation of the text, after one blank.
 void finding_append(const char* text);
+// Decides now how the pending finding is reported (its text must be complete) and
+// whether it is new: of an enabled kind, not suppressed, not held by the baseline. The
+// text report prints only new findings.
+bool finding_is_new();
+// The text report lines of the pending whole-program finding: they are printed when
+// it closes, and only if it is new. A finding of a list of positions comes under a
+// heading, numbered by serial and printed before the first of its findings that is new.
+void finding_hold_text(const char* text);
+void finding_hold_heading(unsigned serial, const char* heading);
 // Closes the pending finding, if any, and writes it in the chosen format.
 void findings_flush();
 // Ends the run's findings: closes the pending one and, in the sarif format, writes

@@ -12,13 +12,16 @@ static void print_row(char* out, size_t size, MessageId id, va_list args) {
   fputs(out, output_stream);
 }
 
+// Whole-program findings hold their report lines until they close, when the run knows
+// whether they are new (not disabled, suppressed or in the baseline).
 void report_begin(MessageId id, ...) {
   char text[FINDING_TEXT_SIZE];
   va_list args;
   va_start(args, id);
-  print_row(text, sizeof text, id, args);
+  vsnprintf(text, sizeof text, message_rows[id].text, args);
   va_end(args);
   finding_begin_global(id, "%s", text);
+  finding_hold_text(text);
 }
 
 void report_heading(char* out, size_t size, MessageId id, ...) {
@@ -28,13 +31,20 @@ void report_heading(char* out, size_t size, MessageId id, ...) {
   va_end(args);
 }
 
+void report_heading_text(char* out, size_t size, MessageId id, ...) {
+  va_list args;
+  va_start(args, id);
+  vsnprintf(out, size, message_rows[id].text, args);
+  va_end(args);
+}
+
 void report_text(const char* format, ...) {
   char text[FINDING_TEXT_SIZE];
   va_list args;
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  fputs(text, output_stream);
+  finding_hold_text(text);
   finding_append(text);
 }
 
@@ -44,26 +54,32 @@ void report_place(const char* file, unsigned line, const char* module, const cha
   va_start(args, format);
   vsnprintf(lead, sizeof lead, format, args);
   va_end(args);
-  fprintf(output_stream, "%sin module %s line %u file %s", lead, module, line, file);
+  char printed[2 * FINDING_TEXT_SIZE];
+  snprintf(printed, sizeof printed, "%sin module %s line %u file %s", lead, module, line, file);
+  finding_hold_text(printed);
   finding_add_place(file, line, "%sin module %s", lead, module);
 }
 
 bool report_position(PositionReport& report, const char* format, ...) {
   if (report.reported == MAX_REPORTED_POSITIONS) {
-    fprintf(output_stream, "\n etc...");
+    finding_hold_text("\n etc...");
     ++report.reported;
     return false;
   }
   if (report.reported > MAX_REPORTED_POSITIONS) return false;
-  if (report.reported == 0)
-    report_heading(report.heading, sizeof report.heading, report.id, report.name);
+  static unsigned serials = 0;  // one per list of positions in the run
+  if (report.reported == 0) {
+    snprintf(report.heading, sizeof report.heading, message_rows[report.id].text, report.name);
+    report.serial = ++serials;
+  }
   ++report.reported;
   char text[FINDING_TEXT_SIZE];
   va_list args;
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  fputs(text, output_stream);
   finding_begin_global(report.id, "%s%s", report.heading, text);
+  finding_hold_heading(report.serial, report.heading);
+  finding_hold_text(text);
   return true;
 }

@@ -29,6 +29,7 @@ struct PositionReport {
   const char* name;
   int reported = 0;                   // positions reported so far
   char heading[FINDING_TEXT_SIZE] = "";  // the heading as printed
+  unsigned serial = 0;                // tells this list's heading from the others
 };
 // Before each position: prints the heading (first time) and the formatted position
 // line, and opens the position's finding with both. False (after printing "etc...")
@@ -38,3 +39,6 @@ struct PositionReport {
 // Prints row id's text with the arguments as a heading and keeps what was printed
 // in out, for the findings that quote it.
 void report_heading(char* out, size_t size, MessageId id, ...);
+// The same text in out, not printed: a heading printed only once a finding under it
+// is known to be new.
+void report_heading_text(char* out, size_t size, MessageId id, ...);

@@ -110,14 +110,15 @@ void suppression_statement_continues(const char* file, unsigned line) {
     if (sup.list[i].file == file) sup.list[i].last_line = line;
 }
 
-const Suppression* suppression_covering(MessageId id, const char* file, unsigned line) {
-  if (file == nullptr) return nullptr;
-  const Suppression* found = nullptr;
-  for (Suppression& s : sup.list) {
+int suppression_covering(MessageId id, const char* file, unsigned line) {
+  if (file == nullptr || rule_is_fixed(id)) return -1;
+  int found = -1;
+  for (size_t i = 0; i < sup.list.size(); i++) {
+    Suppression& s = sup.list[i];
     if (s.file != file || !rule_pattern_matches(s.pattern.c_str(), message_rows[id].ident)) continue;
     if (!s.whole_file && (s.first_line == 0 || line < s.first_line || line > s.last_line)) continue;
     s.used = true;
-    if (found == nullptr) found = &s;
+    if (found < 0) found = static_cast<int>(i);
   }
   return found;
 }

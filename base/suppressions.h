@@ -33,9 +33,10 @@ void scan_suppression_comment(const char* file, unsigned line, const char* text)
 // An initial line of a statement, and a continuation line.
 void suppression_statement_starts(const char* file, unsigned line);
 void suppression_statement_continues(const char* file, unsigned line);
-// The suppression covering a finding of kind id placed at file and line (file null:
-// none), marked used; null when none covers it.
-const Suppression* suppression_covering(MessageId id, const char* file, unsigned line);
+// The index in sup.list of the suppression covering a finding of kind id placed at
+// file and line (file null: none), marked used; -1 when none covers it. The kinds
+// that cannot be disabled cannot be suppressed either.
+int suppression_covering(MessageId id, const char* file, unsigned line);
 // Every suppression that covered nothing is itself a finding (unused-suppression),
 // unless each kind it names is disabled.
 void report_unused_suppressions();

@@ -120,11 +120,14 @@ int print_variable_table(const SymbolList& list) {
   return stars;
 }
 
-// A report line of row id about the module, and its finding at the module's place.
+// A report line of row id about the module, and its finding at the module's place;
+// the line is printed when the finding is new (not disabled, suppressed or in the
+// baseline), as are all the lines below.
 static void report_module_line(MessageId id, const char* module_name) {
   char text[FINDING_TEXT_SIZE];
-  report_heading(text, sizeof text, id, module_name);
+  report_heading_text(text, sizeof text, id, module_name);
   finding_begin(id, report_file, report_line, "%s", text);
+  if (finding_is_new()) fputs(text, output_stream);
 }
 
 // ---- usage lists ---------------------------------------------------------------
@@ -144,20 +147,23 @@ static MessageId usage_list_id(int u, int s) {
 }
 
 void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char* module_name) {
-  char heading[FINDING_TEXT_SIZE];
+  char heading[FINDING_TEXT_SIZE] = "";
   int written = 0;
   bool dummy_seen = false;
   int width = 0;
   for (int i = 0; i < list.count; ++i) {
     const LocalEntry* entry = list.sym[i];
     if (!qualifies_for_usage(entry, u, s, ubs)) continue;
-    if (written++ == 0) report_heading(heading, sizeof heading, usage_list_id(u, s), module_name);
+    if (heading[0] == '\0')
+      report_heading_text(heading, sizeof heading, usage_list_id(u, s), module_name);
+    finding_begin(usage_list_id(u, s), report_file, report_line, "%s %s%s", heading, entry->name,
+                  entry->arg ? " (dummy argument)" : "");
+    if (!finding_is_new()) continue;
+    if (written++ == 0) fputs(heading, output_stream);
     wrap_for_item(width, entry->name);
     if (entry->arg) dummy_seen = true;
     fprintf(output_stream, "%10s", entry->name);
     fprintf(output_stream, "%-9s", entry->arg ? "*" : "");
-    finding_begin(usage_list_id(u, s), report_file, report_line, "%s %s%s", heading, entry->name,
-                  entry->arg ? " (dummy argument)" : "");
   }
   if (dummy_seen) fprintf(output_stream, "\n  * Dummy argument");
   if (written > 0) fprintf(output_stream, "\n");
@@ -180,19 +186,21 @@ static void check_block_layout(const LocalEntry* block) {
     // The finding holds the COMMON statement's line as its place, so its text names
     // the block and the module without the line.
     if (seen_char && seen_other) {
-      char heading[FINDING_TEXT_SIZE];
-      report_heading(heading, sizeof heading, MSG_COMMON_MIXED, block->name, line, module_name);
       finding_begin(MSG_COMMON_MIXED, list->file, line,
                     "Common block %s in module %s has mixed character and non-character"
                     " variables (may not be portable)", block->name, module_name);
+      char heading[FINDING_TEXT_SIZE];
+      if (finding_is_new())
+        report_heading(heading, sizeof heading, MSG_COMMON_MIXED, block->name, line, module_name);
       return;
     }
     if (size > prev_size) {
-      char heading[FINDING_TEXT_SIZE];
-      report_heading(heading, sizeof heading, MSG_COMMON_ALIGNMENT, block->name, line, module_name);
       finding_begin(MSG_COMMON_ALIGNMENT, list->file, line,
                     "Common block %s in module %s has long data type following short data type"
                     " (may not be portable)", block->name, module_name);
+      char heading[FINDING_TEXT_SIZE];
+      if (finding_is_new())
+        report_heading(heading, sizeof heading, MSG_COMMON_ALIGNMENT, block->name, line, module_name);
       return;
     }
     prev_size = size;
@@ -328,16 +336,31 @@ static void report_variables(const char* module_name, bool is_function, int star
   if (symtab || list) fprintf(output_stream, "\n");
 }
 
-// Prints a heading and the names of a non-empty list without types; one finding per
-// name, the heading and the name.
-static void print_titled_names(SymbolList& names, MessageId id, const char* module_name) {
-  if (names.count == 0) return;
+// Leaves in names those whose finding (opened by open_name) is new.
+template <typename OpenName>
+static void keep_new_names(SymbolList& names, OpenName open_name) {
+  int kept = 0;
+  for (int i = 0; i < names.count; ++i) {
+    open_name(names.sym[i]->name);
+    if (finding_is_new()) names.sym[kept++] = names.sym[i];
+  }
+  names.count = kept;
+}
+
+// Prints a heading and the names of a list without types; one finding per name, the
+// heading and the name. False when no name is printed.
+static bool print_titled_names(SymbolList& names, MessageId id, const char* module_name) {
+  if (names.count == 0) return false;
   sort_by_name(names);
   char heading[FINDING_TEXT_SIZE];
-  report_heading(heading, sizeof heading, id, module_name);
+  report_heading_text(heading, sizeof heading, id, module_name);
+  keep_new_names(names, [&](const char* name) {
+    finding_begin(id, report_file, report_line, "%s %s", heading, name);
+  });
+  if (names.count == 0) return false;
+  fputs(heading, output_stream);
   print_name_list(names, false);
-  for (int i = 0; i < names.count; ++i)
-    finding_begin(id, report_file, report_line, "%s %s", heading, names.sym[i]->name);
+  return true;
 }
 
 // Section 7: names never given a type. Intrinsics have their own types, and a name
@@ -368,13 +391,11 @@ static void report_nonstandard_names(const char* module_name) {
   names.count = 0;
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (std::strlen(loc_symtab[i].name) > 6) add_symbol(names, &loc_symtab[i]);
-  if (names.count > 0) ++warning_count;
-  print_titled_names(names, MSG_LONG_NAME, module_name);
+  if (print_titled_names(names, MSG_LONG_NAME, module_name)) ++warning_count;
   names.count = 0;
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (has_nonstandard_char(loc_symtab[i].name)) add_symbol(names, &loc_symtab[i]);
-  if (names.count > 0) ++warning_count;
-  print_titled_names(names, MSG_NAME_CHARS, module_name);
+  if (print_titled_names(names, MSG_NAME_CHARS, module_name)) ++warning_count;
 }
 
 // Section 11: dummy arguments used like functions, most likely arrays whose
@@ -388,13 +409,15 @@ static void report_possible_arrays(const char* module_name) {
   }
   if (names.count == 0) return;
   sort_by_name(names);
+  keep_new_names(names, [&](const char* name) {
+    finding_begin(MSG_POSSIBLE_ARRAY, report_file, report_line,
+                  "possibly undeclared array %s in module %s", name, module_name);
+  });
+  if (names.count == 0) return;
   char heading[FINDING_TEXT_SIZE];
   report_heading(heading, sizeof heading, MSG_POSSIBLE_ARRAY, module_name, names.count == 1 ? "" : "s");
   print_name_list(names, false);
   ++warning_count;
-  for (int i = 0; i < names.count; ++i)
-    finding_begin(MSG_POSSIBLE_ARRAY, report_file, report_line,
-                  "possibly undeclared array %s in module %s", names.sym[i]->name, module_name);
 }
 
 // True when entry is the member of its equivalence ring that comes first in the table.
@@ -426,14 +449,13 @@ static void report_mixed_equivalences(const char* module_name) {
     const LocalEntry* e = &loc_symtab[i];
     if (e->equiv_next == e || e->equiv_next == nullptr || !first_of_ring(e)) continue;
     if (!ring_mixes_types(e, members)) continue;
-    if (rings++ == 0)
-      report_heading(heading, sizeof heading, MSG_MIXED_EQUIVALENCE, module_name);
-    else
-      fprintf(output_stream, " and");
     sort_by_name(members);
-    stars += print_name_list(members, true);
+    report_heading_text(heading, sizeof heading, MSG_MIXED_EQUIVALENCE, module_name);
     finding_begin(MSG_MIXED_EQUIVALENCE, report_file, report_line, "%s", heading);
     for (int k = 0; k < members.count; ++k) finding_append(members.sym[k]->name);
+    if (!finding_is_new()) continue;
+    fputs(rings++ == 0 ? heading : " and", output_stream);
+    stars += print_name_list(members, true);
   }
   if (stars > 0) print_implicit_note();
 }

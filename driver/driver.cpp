@@ -9,6 +9,7 @@
 #include "checks/common_checks.h"
 #include "checks/subprogram_checks.h"
 #include "base/diagnostics.h"
+#include "base/findings.h"
 #include "base/options.h"
 #include "base/source.h"
 #include "lexer/reader.h"
@@ -94,6 +95,7 @@ bool ends_with_nocase(const char* s, const char* suffix) {
 void run_global_checks() {
   check_common_blocks();
   check_subprograms();
+  findings_flush();  // the report lines of the last finding are held until it closes
 }
 
 void print_resource_stats() {

@@ -83,12 +83,12 @@ TEST(SuppressionComments, CoverTheNextStatementOfTheirFile) {
   suppression_statement_continues("a.f", 5);
   suppression_statement_starts("a.f", 6);
   suppression_statement_continues("a.f", 7);
-  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "a.f", 3), nullptr);
-  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "a.f", 6), nullptr);
-  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "inc.h", 4), nullptr);
-  EXPECT_EQ(suppression_covering(MSG_TRAILING_COMMA, "a.f", 4), nullptr);
+  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "a.f", 3), -1);
+  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "a.f", 6), -1);
+  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "inc.h", 4), -1);
+  EXPECT_EQ(suppression_covering(MSG_TRAILING_COMMA, "a.f", 4), -1);
   EXPECT_FALSE(sup.list[0].used);
-  EXPECT_NE(suppression_covering(MSG_NO_PATH, "a.f", 5), nullptr);
+  EXPECT_EQ(suppression_covering(MSG_NO_PATH, "a.f", 5), 0);
   EXPECT_TRUE(sup.list[0].used);
   suppressions_reset();
 }

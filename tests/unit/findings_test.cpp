@@ -2,6 +2,8 @@
 // files, whole-program findings with their notes, a SARIF log checked for the
 // properties that SARIF 2.1.0 requires, the long options and the fail-on status.
 #include "base/findings.h"
+#include "base/rules.h"
+#include "base/suppressions.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,7 @@ TEST_F(Findings, WholeProgramFindingHasNotesAtTheOtherPlaces) {
   report_begin(MSG_NEVER_INVOKED, "T");
   report_place("t.f", 1, "T", "\n\tdefined ");
   report_begin(MSG_COMMON_UNDEFINED, "C");
+  findings_flush();  // a finding's report lines are held until it closes
   EXPECT_EQ(read_all(output_stream),
             "\nSubprogram S: varying number of arguments:"
             "\n\tDefined with 3 arguments in module S line 5 file s.f"
@@ -181,6 +184,7 @@ TEST_F(Findings, PositionsAreCutShortAfterThree) {
     if (!report_position(report, "\n  at position %d:", i)) break;
     report_place("s.f", 3, "S", "\n\tDummy arg is modified ");
   }
+  findings_flush();
   EXPECT_EQ(read_all(output_stream),
             "\nSubprogram S:  argument usage mismatch"
             "\n  at position 1:\n\tDummy arg is modified in module S line 3 file s.f"
@@ -193,6 +197,30 @@ TEST_F(Findings, PositionsAreCutShortAfterThree) {
             "s.f:3: warning: Subprogram S: argument usage mismatch at position 2: Dummy arg is"
             " modified in module S [arg-usage]\n"
             "s.f:3: warning: Subprogram S: argument usage mismatch at position 3: Dummy arg is"
+            " modified in module S [arg-usage]\n");
+}
+
+// A finding that is not new leaves out its report lines; the heading of its list of
+// positions goes with the first position that is printed, and a disabled kind prints
+// nothing.
+TEST_F(Findings, HiddenFindingsLeaveOutTheirReportLines) {
+  output_format = FORMAT_GCC;
+  scan_suppression_comment("s.f", 2, "C KORVANE: IGNORE arg-usage -- checked by hand");
+  suppression_statement_starts("s.f", 3);
+  PositionReport report{MSG_ARG_USAGE, "S"};
+  for (int i = 1; i <= 2; i++) {
+    ASSERT_TRUE(report_position(report, "\n  at position %d:", i));
+    report_place("s.f", i == 1 ? 3 : 7, "S", "\n\tDummy arg is modified ");
+  }
+  apply_rule_list(RULE_DISABLE, "disable", "never-invoked");
+  report_begin(MSG_NEVER_INVOKED, "T");
+  report_place("t.f", 1, "T", "\n\tdefined ");
+  findings_flush();
+  EXPECT_EQ(read_all(output_stream),
+            "\nSubprogram S:  argument usage mismatch"
+            "\n  at position 2:\n\tDummy arg is modified in module S line 7 file s.f");
+  EXPECT_EQ(findings_written(),
+            "s.f:7: warning: Subprogram S: argument usage mismatch at position 2: Dummy arg is"
             " modified in module S [arg-usage]\n");
 }
 

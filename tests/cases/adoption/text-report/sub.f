@@ -1,0 +1,4 @@
+      SUBROUTINE SUB(N)
+      INTEGER N
+      PRINT *, N
+      END
