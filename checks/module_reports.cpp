@@ -470,8 +470,19 @@ static void report_unused_labels(const char* module_name) {
   if (count == 0) return;
   std::sort(unused, unused + count,
             [](int32_t a, int32_t b) { return label_rows[a].label < label_rows[b].label; });
+  // Each label's finding is decided first, so that only the new ones are printed.
   char heading[FINDING_TEXT_SIZE];
-  report_heading(heading, sizeof heading, MSG_UNUSED_LABEL, module_name);
+  report_heading_text(heading, sizeof heading, MSG_UNUSED_LABEL, module_name);
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const LabelRow& row = label_rows[unused[i]];
+    finding_begin(MSG_UNUSED_LABEL, row.file, row.line, "%s %u", heading,
+                  static_cast<unsigned>(row.label));
+    if (finding_is_new()) unused[kept++] = unused[i];
+  }
+  count = kept;
+  if (count == 0) return;
+  fputs(heading, output_stream);
   fprintf(output_stream, "\n");
   int width = 0;
   for (int i = 0; i < count; ++i) {
@@ -482,11 +493,6 @@ static void report_unused_labels(const char* module_name) {
   }
   fprintf(output_stream, "\n");
   ++warning_count;
-  for (int i = 0; i < count; ++i) {
-    const LabelRow& row = label_rows[unused[i]];
-    finding_begin(MSG_UNUSED_LABEL, row.file, row.line, "%s %u", heading,
-                  static_cast<unsigned>(row.label));
-  }
 }
 
 // The module's first statement: the newest definition of its name that this module
