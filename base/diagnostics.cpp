@@ -19,11 +19,11 @@ uint16_t warning_count = 0;  // warnings, nonstandard and nonportable usage
 // statement names the statement's last line without one.
 static void begin_located_finding(MessageId id, unsigned line, unsigned col, const char* text) {
   if (col == NO_COLUMN)
-    finding_begin_located(id, current_file_name, line, 0, 0, text);
+    finding_begin_located(id, src.current_file_name, line, 0, 0, text);
   else if (col == END_OF_STMT)
-    finding_begin_located(id, current_file_name, stmt_line, 0, 0, text);
+    finding_begin_located(id, src.current_file_name, src.stmt_line, 0, 0, text);
   else
-    finding_begin_located(id, current_file_name, line, col, character_column(line, col), text);
+    finding_begin_located(id, src.current_file_name, line, col, character_column(line, col), text);
 }
 
 static void print_located(unsigned line, unsigned col, const char* text, const char* label) {
@@ -39,10 +39,10 @@ static void print_located(unsigned line, unsigned col, const char* text, const c
     }
     fprintf(output_stream, "\n%s near line %u col %u", label, line, col);
   } else {
-    show_source_line(stmt_line);
-    fprintf(output_stream, "\n%s near line %u", label, (unsigned)stmt_line);
+    show_source_line(src.stmt_line);
+    fprintf(output_stream, "\n%s near line %u", label, (unsigned)src.stmt_line);
   }
-  if (include_depth > 0) fprintf(output_stream, " file %s", current_file_name);
+  if (src.include_depth > 0) fprintf(output_stream, " file %s", src.current_file_name);
   fprintf(output_stream, ": %s", text);
 }
 
@@ -80,8 +80,8 @@ void emit(MessageId id, unsigned line, unsigned col, const char* a, const char* 
 
 void emit_in_file(MessageId id, const char* file, unsigned line, unsigned col,
                   unsigned char_col, const char* a) {
-  bool same_file = file == current_file_name;
-  if (same_file && (line == prev_line_no || line == next_line)) {
+  bool same_file = file == src.current_file_name;
+  if (same_file && (line == src.prev_line_no || line == rd.next_line)) {
     emit(id, line, col, a);
     return;
   }
@@ -98,7 +98,7 @@ void emit_in_file(MessageId id, const char* file, unsigned line, unsigned col,
     fprintf(output_stream, "\n%s near line %u", label, line);
   else
     fprintf(output_stream, "\n%s near line %u col %u", label, line, col);
-  if (!same_file || include_depth > 0) fprintf(output_stream, " file %s", file);
+  if (!same_file || src.include_depth > 0) fprintf(output_stream, " file %s", file);
   fprintf(output_stream, ": %s", text);
 }
 
@@ -109,7 +109,7 @@ void print_listing_line(FILE* stream, const char* text, unsigned line) {
 void report_file_summary(const char* name) {
   findings_flush();
   if (wordy) fprintf(output_stream, "\n");
-  if (portability && tab_count != 0) {
+  if (portability && src.tab_count != 0) {
     finding_begin(MSG_FILE_TABS, name, 1, "%s", message_rows[MSG_FILE_TABS].text);
     if (finding_is_new()) {
       ++warning_count;
@@ -132,8 +132,8 @@ void report_file_summary(const char* name) {
 static FindingPlace fatal_place() {
   FindingPlace place{};
   if (input_being_read.kind == INPUT_SOURCE) {
-    place.file = current_file_name;
-    place.line = next_line;
+    place.file = src.current_file_name;
+    place.line = rd.next_line;
   } else if (input_being_read.kind == INPUT_PROJECT) {
     place.file = input_being_read.project_name;
     place.line = input_being_read.project_line;

@@ -293,7 +293,7 @@ static nlohmann::ordered_json sarif_location(const FindingPlace& p) {
 static FindingPlace sarif_own_place(const Finding& f) {
   for (int i = 0; i < f.place_count; i++)
     if (f.places[i].file != nullptr) return {f.places[i].file, f.places[i].line, 0, 0, {}};
-  return {top_file_name != nullptr ? top_file_name : stdin_name, 1, 0, 0, {}};
+  return {src.top_file_name != nullptr ? src.top_file_name : stdin_name, 1, 0, 0, {}};
 }
 
 static void keep_sarif_result(const Finding& f, const FindingFate& fate) {

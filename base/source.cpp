@@ -5,41 +5,31 @@
 #include "base/options.h"
 #include "base/streams.h"
 
-static char line_space[2][LINEBUFSZ];  // the two buffers behind line_buf and prev_buf
-char* line_buf = line_space[0];        // newest line
-char* prev_buf = line_space[1];        // line before it
-unsigned next_line = 0;                // newest line read
-unsigned prev_line_no = 0;             // number of the line in prev_buf
-bool line_shown = true;                // line_buf printed already
-bool prev_shown = true;                // prev_buf printed already
+static char line_space[2][LINEBUFSZ];  // the two buffers behind src.line_buf and src.prev_buf
+
+ReadPosition rd;
+HeldLines src{.line_buf = line_space[0], .prev_buf = line_space[1]};
 
 void reset_line_buffers() {
-  line_buf = line_space[0];
-  prev_buf = line_space[1];
+  src.line_buf = line_space[0];
+  src.prev_buf = line_space[1];
 }
-
-unsigned stmt_line = 0;  // last non-comment line completed
-int include_depth = 0;   // files open through INCLUDE
-unsigned tab_count = 0;  // tabs outside strings in this file argument
-
-const char* current_file_name = nullptr;  // file being read, an include file while one is open
-const char* top_file_name = nullptr;      // file named on the command line
 InputBeingRead input_being_read;          // what a fatal failure names
 
 bool show_source_line(unsigned n) {
-  if (!prev_shown && (n == prev_line_no || (list && n > prev_line_no))) {
-    print_listing_line(output_stream, prev_buf, prev_line_no);
-    prev_shown = true;
+  if (!src.prev_shown && (n == src.prev_line_no || (list && n > src.prev_line_no))) {
+    print_listing_line(output_stream, src.prev_buf, src.prev_line_no);
+    src.prev_shown = true;
   }
-  if (n >= next_line && !line_shown) {
-    print_listing_line(output_stream, line_buf, next_line);
-    line_shown = true;
+  if (n >= rd.next_line && !rd.line_shown) {
+    print_listing_line(output_stream, src.line_buf, rd.next_line);
+    rd.line_shown = true;
   }
-  return list || (n == prev_line_no && prev_shown) || (n == next_line && line_shown);
+  return list || (n == src.prev_line_no && src.prev_shown) || (n == rd.next_line && rd.line_shown);
 }
 
 unsigned character_column(unsigned n, unsigned col) {
-  const char* text = n == next_line ? line_buf : n == prev_line_no ? prev_buf : nullptr;
+  const char* text = n == rd.next_line ? src.line_buf : n == src.prev_line_no ? src.prev_buf : nullptr;
   if (text == nullptr) return col;
   unsigned display = 1, chars = 1;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);

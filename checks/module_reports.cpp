@@ -499,7 +499,7 @@ static void report_unused_labels(const char* module_name) {
 // exported (a name defined twice has older ones); the line the parser has reached
 // when it has none.
 static void find_report_place(int module, unsigned line) {
-  report_file = current_file_name;
+  report_file = src.current_file_name;
   report_line = line;
   const GlobalEntry* glob = hashtab[module].glob;
   if (glob == nullptr || glob->class_ != C_SUBPROG) return;

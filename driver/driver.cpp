@@ -20,9 +20,7 @@
 #include "symtab/symtab.h"
 
 // ---- streams and per-file flags ----
-FILE* project_stream = nullptr;  // project file being written, or null
-bool reading_project = false;    // the current file argument is a project file
-unsigned files_started = 0;      // file arguments reached, "?" included
+RunState run;
 
 void process_file(const char* name) {
   set_input_file_name(name);
@@ -34,8 +32,8 @@ void process_file(const char* name) {
   input_being_read = InputBeingRead{};
   if (project) {
     // A project file that failed to open was reported; the source is still checked.
-    if (project_stream != nullptr) {
-      write_project_file(project_stream);
+    if (run.project_stream != nullptr) {
+      write_project_file(run.project_stream);
       commit_project_output();
     }
   }

@@ -6,9 +6,13 @@
 
 #include "base/streams.h"
 
-extern FILE* project_stream;  // project file being written, or null
-extern bool reading_project;  // the current file argument is a project file
-extern unsigned files_started;
+// The state of the run kept by the driver.
+struct RunState {
+  FILE* project_stream = nullptr;  // project file being written, or null
+  bool reading_project = false;    // the current file argument is a project file
+  unsigned files_started = 0;      // file arguments reached, "?" included
+};
+extern RunState run;
 
 void process_file(const char* name);
 void redirect_output(const char* name);

@@ -37,7 +37,7 @@ static const char* refuse_file(const char* name) {
   return nullptr;
 }
 
-// Opens the file of one file argument on input_stream; returns the name to record,
+// Opens the file of one file argument on reader.input_stream; returns the name to record,
 // or null when the argument is skipped.
 static const char* open_file_argument(const char* word) {
   const char* source_name = with_default_ext(word, ".for");
@@ -48,42 +48,42 @@ static const char* open_file_argument(const char* word) {
       fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
       return nullptr;
     }
-    input_stream = open_for_reading(source_name);
-    if (input_stream == nullptr) return refuse_file(source_name);
-    reading_project = false;
+    reader.input_stream = open_for_reading(source_name);
+    if (reader.input_stream == nullptr) return refuse_file(source_name);
+    run.reading_project = false;
     return source_name;
   }
-  if (source_name != word && (input_stream = open_for_reading(project_name)) != nullptr) {
-    reading_project = true;
+  if (source_name != word && (reader.input_stream = open_for_reading(project_name)) != nullptr) {
+    run.reading_project = true;
     return project_name;
   }
-  input_stream = open_for_reading(source_name);
-  if (input_stream == nullptr) return refuse_file(source_name);
-  reading_project = ends_with_nocase(source_name, ".prj");
+  reader.input_stream = open_for_reading(source_name);
+  if (reader.input_stream == nullptr) return refuse_file(source_name);
+  run.reading_project = ends_with_nocase(source_name, ".prj");
   return source_name;
 }
 
 static void process_file_argument(const char* word) {
   compute_wordy();
   if (output_pending) redirect_output(output);
-  if (files_started == 0) print_banner();
-  ++files_started;
+  if (run.files_started == 0) print_banner();
+  ++run.files_started;
   if (strcmp(word, "?") == 0) {
     print_option_help();
     return;
   }
   const char* name = open_file_argument(word);
   if (name == nullptr) return;
-  if (verbose || !reading_project) fprintf(output_stream, "\nFile %s:%s", name, wordy ? "\n" : "");
+  if (verbose || !run.reading_project) fprintf(output_stream, "\nFile %s:%s", name, wordy ? "\n" : "");
   if (project) begin_project_output(with_new_ext(word, ".prj"));
-  if (reading_project) {
+  if (run.reading_project) {
     input_being_read = InputBeingRead{INPUT_PROJECT, name};
-    read_project_file(input_stream);
+    read_project_file(reader.input_stream);
     input_being_read = InputBeingRead{};
   } else
     process_file(name);
-  fclose(input_stream);
-  input_stream = nullptr;
+  fclose(reader.input_stream);
+  reader.input_stream = nullptr;
 }
 
 static void process_standard_input() {
@@ -91,7 +91,7 @@ static void process_standard_input() {
   print_banner();
   if (output_pending) redirect_output(output);
   if (project) begin_project_output("korvane.prj");
-  input_stream = stdin;
+  reader.input_stream = stdin;
   process_file(stdin_name);
 }
 
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   // report goes to a null sink unless the output setting names a listing file.
   FILE* report_sink = open_report_sink();
   output_stream = report_sink != nullptr ? report_sink : stdout;
-  project_stream = nullptr;
+  run.project_stream = nullptr;
   error_count = 0;
   warning_count = 0;
   read_env_settings();
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     else
       process_file_argument(word);
   }
-  if (files_started == 0) process_standard_input();
+  if (run.files_started == 0) process_standard_input();
 
   run_global_checks();
   report_unused_suppressions();

@@ -23,7 +23,7 @@
 struct ProjectOutput {
   std::string final_name;  // NAME.prj
   bool unnamed = false;    // an O_TMPFILE file, named at commit through /proc
-  int fd = -1;             // its descriptor, while project_stream is open
+  int fd = -1;             // its descriptor, while run.project_stream is open
 };
 static ProjectOutput po;
 
@@ -94,9 +94,9 @@ void begin_project_output(const char* project_name) {
     po.unnamed = po.fd >= 0;
     if (!po.unnamed) po.fd = open_named(po.final_name);
   }
-  project_stream = po.fd >= 0 ? fdopen(po.fd, "w") : nullptr;
+  run.project_stream = po.fd >= 0 ? fdopen(po.fd, "w") : nullptr;
   fflush(output_stream);  // messages on standard error follow the report so far
-  if (project_stream == nullptr) {
+  if (run.project_stream == nullptr) {
     if (po.fd >= 0) close(po.fd);
     if (!po.unnamed && temporary_name[0] != '\0') unlink(temporary_name);
     temporary_name[0] = '\0';
@@ -118,10 +118,10 @@ static bool name_unnamed_file() {
 }
 
 void commit_project_output() {
-  bool written = fflush(project_stream) == 0 && ferror(project_stream) == 0;
+  bool written = fflush(run.project_stream) == 0 && ferror(run.project_stream) == 0;
   bool placed = written && (po.unnamed ? name_unnamed_file() : true);
-  bool closed = fclose(project_stream) == 0;
-  project_stream = nullptr;
+  bool closed = fclose(run.project_stream) == 0;
+  run.project_stream = nullptr;
   if (!po.unnamed) {
     placed = placed && closed && rename(temporary_name, po.final_name.c_str()) == 0;
     if (!placed) unlink(temporary_name);

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 // Removes an earlier NAME.prj (it no longer stands for the source) and opens the
-// temporary file on project_stream; reports on standard error and leaves
-// project_stream null when it cannot be opened.
+// temporary file on run.project_stream; reports on standard error and leaves
+// run.project_stream null when it cannot be opened.
 void begin_project_output(const char* project_name);
-// Closes project_stream and puts the complete file in place of NAME.prj; a file that
+// Closes run.project_stream and puts the complete file in place of NAME.prj; a file that
 // cannot be completed is a fatal failure and leaves no NAME.prj behind.
 void commit_project_output();

@@ -56,27 +56,19 @@ static void list_globals() {
   SAVE(yydebug); SAVE(hashtable); SAVE(local); SAVE(resources); SAVE(tokens);
   SAVE(columns); SAVE(common); SAVE(novice); SAVE(output);
   // Driver and diagnostics.
-  SAVE(output_stream); SAVE(input_stream); SAVE(project_stream); SAVE(reading_project);
-  SAVE(wordy); SAVE(output_pending); SAVE(files_started); SAVE(max_loc_strings);
+  SAVE(output_stream); SAVE(run);
+  SAVE(wordy); SAVE(output_pending); SAVE(max_loc_strings);
   SAVE(max_loc_symtab); SAVE(max_token_space); SAVE(glob_symtab_used);
   SAVE(glob_strings_used); SAVE(intrinsic_clashes); SAVE(error_count); SAVE(warning_count);
   // Tables.
   SAVE(hashtab); SAVE(loc_symtab); SAVE(glob_symtab); SAVE(loc_symtab_top);
   SAVE(glob_symtab_top); SAVE(strspace); SAVE(loc_str_top); SAVE(glob_str_top);
-  SAVE(token_pool); SAVE(token_pool_top); SAVE(implicit_type); SAVE(current_file_name);
-  SAVE(top_file_name); SAVE(keyword_hash); SAVE(intrinsic_index);
+  SAVE(token_pool); SAVE(token_pool_top); SAVE(implicit_type);
+  SAVE(keyword_hash); SAVE(intrinsic_index);
   // Reader, tokenizer, keywords, parser.
-  SAVE(curr_char); SAVE(curr_line); SAVE(curr_col); SAVE(peek_char); SAVE(next_col);
-  SAVE(next_line); SAVE(peek_index); SAVE(line_buf); SAVE(prev_buf); SAVE(prev_line_no);
-  SAVE(line_shown); SAVE(prev_shown); SAVE(line_is_comment); SAVE(prev_is_comment);
-  SAVE(stmt_line); SAVE(lines_read); SAVE(eof_eos_pending); SAVE(in_string);
-  SAVE(tab_count); SAVE(include_depth);
-  SAVE(in_format); SAVE(complex_ok); SAVE(label_expected); SAVE(implicit_letters);
-  SAVE(in_implicit); SAVE(last_token_class); SAVE(initialflag); SAVE(stmt_head);
+  SAVE(rd); SAVE(src); SAVE(reader);
+  SAVE(lx); SAVE(unit);
   SAVE(yychar); SAVE(yylval); SAVE(yyval); SAVE(yyerrflag); SAVE(control_item_count);
-  SAVE(current_module); SAVE(module_kind); SAVE(order_state); SAVE(exec_count);
-  SAVE(stmt_executable); SAVE(no_path); SAVE(is_transfer); SAVE(prev_head);
-  SAVE(declared_type); SAVE(implicit_seen); SAVE(implicit_none);
   SAVE(equivalence_in_progress);
   SAVE(label_rows); SAVE(label_row_count); SAVE(label_first_definition);
   SAVE(label_open_blocks); SAVE(lb);
@@ -165,9 +157,9 @@ static std::vector<int> open_descriptors() {
 // then any descriptor opened during the run (include files open at a fatal exit).
 static void close_leftovers(const std::vector<int>& before) {
   if (output_stream != nullptr && output_stream != stdout) fclose(output_stream);
-  if (input_stream != nullptr && input_stream != stdin) fclose(input_stream);
-  if (project_stream != nullptr) fclose(project_stream);
-  output_stream = input_stream = project_stream = nullptr;
+  if (reader.input_stream != nullptr && reader.input_stream != stdin) fclose(reader.input_stream);
+  if (run.project_stream != nullptr) fclose(run.project_stream);
+  output_stream = reader.input_stream = run.project_stream = nullptr;
   for (int fd : open_descriptors()) {
     bool old = false;
     for (int b : before) old = old || b == fd;

@@ -15,8 +15,6 @@
 
 // ---- keyword recognition state ----
 int16_t keyword_hash[KEYHASHSZ];  // row of keyword_table per slot, -1 when empty
-int initialflag = 1;              // the next word starts a statement
-int stmt_head = 0;                // code of the word last decided at statement start
 
 // The context values are octal: 01 start of statement, 02 not before "(" or "=",
 // 020 head complete, 040 type name; 04 and 010 show only in the trace.
@@ -109,19 +107,19 @@ static int keyword_row(const char* word, uint32_t hash) {
   return row;
 }
 
-// Whether the table word of row is a keyword here, curr_char being the next
+// Whether the table word of row is a keyword here, rd.curr_char being the next
 // significant character. The tests run in a fixed order; the first that applies wins.
 static bool keyword_in_context(const KeywordEntry& kw) {
-  bool paren_or_eq = curr_char == '(' || curr_char == '=';
-  if (!initialflag && (kw.context & CTX_START)) return false;
+  bool paren_or_eq = rd.curr_char == '(' || rd.curr_char == '=';
+  if (!lx.initialflag && (kw.context & CTX_START)) return false;
   if ((kw.context & CTX_START) && (kw.context & CTX_NO_PAREN_EQ)) return !paren_or_eq;
   if (kw.context & CTX_TYPE) {
-    if (kw.code == tok_PRECISION) return last_token_class == tok_DOUBLE;
-    return in_implicit || !paren_or_eq;
+    if (kw.code == tok_PRECISION) return lx.last_token_class == tok_DOUBLE;
+    return lx.in_implicit || !paren_or_eq;
   }
-  if (kw.code == tok_FUNCTION) return is_letter(curr_char);
-  if (kw.code == tok_TO) return last_token_class == tok_GO || is_letter(curr_char);
-  if (kw.context & CTX_START) return curr_char != '=';
+  if (kw.code == tok_FUNCTION) return is_letter(rd.curr_char);
+  if (kw.code == tok_TO) return lx.last_token_class == tok_GO || is_letter(rd.curr_char);
+  if (kw.context & CTX_START) return rd.curr_char != '=';
   return true;
 }
 
@@ -132,19 +130,19 @@ int keyword_lookup_hashed(const char* word, uint32_t hash) {
   bool keyword = false;
   if (row >= 0) {
     const KeywordEntry& kw = keyword_table[row];
-    while (is_white(curr_char)) advance_char();
+    while (is_white(rd.curr_char)) advance_char();
     if (tokens) {
-      fprintf(output_stream, "\nkeyword %s: initialflag=%d ", kw.name, initialflag);
+      fprintf(output_stream, "\nkeyword %s: initialflag=%d ", kw.name, lx.initialflag);
       fprintf(output_stream, "context=%o, next char=%c %o", static_cast<unsigned>(kw.context),
-              curr_char, static_cast<unsigned>(curr_char));
+              rd.curr_char, static_cast<unsigned>(rd.curr_char));
     }
     keyword = keyword_in_context(kw);
   }
-  if (initialflag) stmt_head = keyword ? keyword_table[row].code : int{tok_identifier};
+  if (lx.initialflag) lx.stmt_head = keyword ? keyword_table[row].code : int{tok_identifier};
   if (!keyword) {
-    initialflag = 0;
+    lx.initialflag = 0;
     return 0;
   }
-  if (keyword_table[row].context & CTX_HEAD_DONE) initialflag = 0;
+  if (keyword_table[row].context & CTX_HEAD_DONE) lx.initialflag = 0;
   return keyword_table[row].code;
 }

@@ -22,8 +22,6 @@ constexpr int NUM_KEYWORDS = 53;
 extern const KeywordEntry keyword_table[NUM_KEYWORDS];
 extern int16_t keyword_hash[KEYHASHSZ];  // row of keyword_table, or -1 when empty
 
-extern int initialflag;  // the next word starts a statement (0 or 1)
-extern int stmt_head;    // code of the word last decided at statement start
 
 // Builds keyword_hash once at start-up; a clash of two keywords is fatal.
 void init_keyword_hash();
@@ -32,7 +30,7 @@ void init_keyword_hash();
 void fill_keyword_hash(const KeywordEntry* rows, int count, int16_t* slots);
 // Slot of word in keyword_hash (plain_hash modulo the slot count).
 int keyword_slot(const char* word);
-// Called with the upper-case word just scanned and curr_char after it: returns the
+// Called with the upper-case word just scanned and rd.curr_char after it: returns the
 // keyword's token code, or 0 when the word is an identifier here. May advance over
 // blanks.
 int keyword_lookup(const char* word);

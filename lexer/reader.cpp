@@ -2,11 +2,11 @@
 // limit, comment lines, inline comments, tabs), the end-of-statement marker, INCLUDE
 // files, the program listing and the echo of source lines for messages.
 //
-// The reader holds two line buffers. line_buf is the newest line read, the one
-// peek_char comes from; prev_buf is the line before it, kept so that a message about
+// The reader holds two line buffers. src.line_buf is the newest line read, the one
+// rd.peek_char comes from; src.prev_buf is the line before it, kept so that a message about
 // the statement just ended (whose end is known only once the next initial line has
 // been read) can still echo its line. Without the listing a comment line is simply
-// overwritten by the next read; with it every line passes through prev_buf so that
+// overwritten by the next read; with it every line passes through src.prev_buf so that
 // the listing prints each line once, one line behind the reader.
 #include "lexer/reader.h"
 
@@ -21,50 +21,20 @@
 #include "base/options.h"
 #include "base/suppressions.h"
 #include "lexer/keywords.h"
+#include "lexer/tokenizer.h"
 #include "base/terminals.h"
 #include "parser/units.h"
 #include "base/capacity.h"
 #include "symtab/symtab.h"
 
-// ---- reader state ----
-FILE* input_stream = nullptr;  // the file being read
-int16_t curr_char = EOS;      // character the tokenizer is looking at
-unsigned curr_line = 0;       // its line
-unsigned curr_col = 0;        // its column
-int16_t peek_char = EOS;      // the character after it
-unsigned next_col = 0;        // column of peek_char
-int peek_index = -1;          // index of peek_char in line_buf
-
-bool line_is_comment = false;          // newest line is a comment or blank line
-bool prev_is_comment = false;          // the line before it was
-
-unsigned lines_read = 0;       // non-comment lines read in this file
-bool eof_eos_pending = true;   // an extra EOS owed at end of file
-bool in_string = false;        // tokenizer is inside a quoted string
-bool quote_doubled = false;    // the current move lands on the second of two quotes
-long hollerith_left = -1;      // Hollerith characters after the new current one, -1 outside
-
-// Blanks after the continuation mark are being dropped (linebreak off).
-bool skipping_blanks = false;
-
-// End of the fast zone of line_buf: the index of its first character that needs the
-// careful path of advance_char (end of text, tab, "!", DEL, the column limit, a zero
-// in column 6). Before it every character is plain and stands in column index + 1.
-int fast_end = 0;
+ReaderState reader;
 
 // The state of an including file while an included one is read.
 struct IncludeFrame {
   FILE* stream;
   const char* file_name;
-  char text[LINEBUFSZ];  // its line_buf
-  int16_t curr_char;
-  int16_t peek_char;
-  int peek_index;
-  unsigned curr_col;
-  unsigned next_col;
-  bool line_shown;
-  unsigned curr_line;
-  unsigned next_line;
+  char text[LINEBUFSZ];  // its src.line_buf
+  ReadPosition pos;
 };
 static IncludeFrame include_stack[MAX_INCLUDE_DEPTH];
 
@@ -81,7 +51,7 @@ static int16_t char_at(const char* text, int index) {
   return c == EOS ? int16_t{0xFF} : c;
 }
 
-void yyerror(MessageId id) { emit(id, curr_line, curr_col); }
+void yyerror(MessageId id) { emit(id, rd.curr_line, rd.curr_col); }
 
 // ---- line helpers ----
 
@@ -130,7 +100,7 @@ bool is_comment_line(const char* text) {
   if (f77) {
     unsigned col = 1;
     for (int k = 0; k < i; k++) col = column_after(text[k], col);
-    emit(MSG_INLINE_COMMENT, next_line, col);
+    emit(MSG_INLINE_COMMENT, rd.next_line, col);
   }
   return true;
 }
@@ -159,98 +129,98 @@ bool has_text_past_72(const char* text) {
 
 // ---- the character stream ----
 
-// Finds the fast zone of the newest line (see fast_end).
+// Finds the fast zone of the newest line (see reader.fast_end).
 static void find_fast_end() {
   int limit = columns < MAXLINELEN ? columns : MAXLINELEN;
-  int i = static_cast<int>(std::strcspn(line_buf, "\t!\x7f"));
-  if (i > 5 && line_buf[5] == '0') i = 5;
-  fast_end = i < limit ? i : limit;
+  int i = static_cast<int>(std::strcspn(src.line_buf, "\t!\x7f"));
+  if (i > 5 && src.line_buf[5] == '0') i = 5;
+  reader.fast_end = i < limit ? i : limit;
 }
 
-// Whether peek_char is text of a constant. The tokenizer says so for a Hollerith
-// constant; of a string it says whether it is inside one, and a quote as curr_char
+// Whether rd.peek_char is text of a constant. The tokenizer says so for a Hollerith
+// constant; of a string it says whether it is inside one, and a quote as rd.curr_char
 // then closes the string unless it is the second of a doubled quote. Outside strings,
-// a quote as curr_char opens one.
+// a quote as rd.curr_char opens one.
 static bool peek_is_text() {
-  if (hollerith_left >= 0) return hollerith_left > 0;
-  if (in_string) return curr_char != '\'' || quote_doubled;
-  return curr_char == '\'';
+  if (reader.hollerith_left >= 0) return reader.hollerith_left > 0;
+  if (reader.in_string) return rd.curr_char != '\'' || reader.quote_doubled;
+  return rd.curr_char == '\'';
 }
 
-// The line under peek_char has ended: at its end, past the column limit, or at a
+// The line under rd.peek_char has ended: at its end, past the column limit, or at a
 // "!" that starts an inline comment (one that is not text of a constant).
-static bool inline_comment_here() { return peek_char == '!' && !peek_is_text(); }
+static bool inline_comment_here() { return rd.peek_char == '!' && !peek_is_text(); }
 
 static bool line_is_over() {
-  return next_col > static_cast<unsigned>(columns) || peek_char == 0 || inline_comment_here();
+  return rd.next_col > static_cast<unsigned>(columns) || rd.peek_char == 0 || inline_comment_here();
 }
 
 static void check_finished_line() {
-  if (list) show_source_line(prev_line_no);
+  if (list) show_source_line(src.prev_line_no);
   if (f77) {
-    if (!prev_is_comment && has_text_past_72(prev_buf)) {
-      emit(MSG_PAST_72, prev_line_no, 73);
+    if (!reader.prev_is_comment && has_text_past_72(src.prev_buf)) {
+      emit(MSG_PAST_72, src.prev_line_no, 73);
     }
-    if (!line_is_comment && inline_comment_here()) {
-      emit(MSG_INLINE_COMMENT, next_line, next_col);
+    if (!reader.line_is_comment && inline_comment_here()) {
+      emit(MSG_INLINE_COMMENT, rd.next_line, rd.next_col);
     }
   }
-  if (list || !line_is_comment) {
-    char* finished = line_buf;
-    line_buf = prev_buf;
-    prev_buf = finished;
-    if (!line_is_comment) stmt_line = curr_line;
-    prev_line_no = next_line;
-    prev_shown = line_shown;
+  if (list || !reader.line_is_comment) {
+    char* finished = src.line_buf;
+    src.line_buf = src.prev_buf;
+    src.prev_buf = finished;
+    if (!reader.line_is_comment) src.stmt_line = rd.curr_line;
+    src.prev_line_no = rd.next_line;
+    src.prev_shown = rd.line_shown;
   }
 }
 
-// Positions peek_char at the start of the text of a continuation line whose mark
+// Positions rd.peek_char at the start of the text of a continuation line whose mark
 // stands at index k.
 static void start_continuation(int k) {
   if (linebreak) {
-    peek_char = LINE_FEED;
-    next_col = 6;
-    peek_index = k;
+    rd.peek_char = LINE_FEED;
+    rd.next_col = 6;
+    rd.peek_index = k;
   } else {
-    peek_index = k + 1;
-    peek_char = char_at(line_buf, peek_index);
-    next_col = 7;
-    skipping_blanks = true;
+    rd.peek_index = k + 1;
+    rd.peek_char = char_at(src.line_buf, rd.peek_index);
+    rd.next_col = 7;
+    reader.skipping_blanks = true;
   }
-  if (lines_read == 1)
-    emit(MSG_CONTINUATION_FIRST, next_line, 6);
-  if (prev_is_comment) emit(MSG_CONTINUATION_COMMENT, next_line, 6);
+  if (reader.lines_read == 1)
+    emit(MSG_CONTINUATION_FIRST, rd.next_line, 6);
+  if (reader.prev_is_comment) emit(MSG_CONTINUATION_COMMENT, rd.next_line, 6);
 }
 
-// Reads on until a line with text for peek_char; false at end of file.
+// Reads on until a line with text for rd.peek_char; false at end of file.
 static bool read_next_line() {
   do {
     check_finished_line();
-    next_line += 1;
-    line_shown = false;
-    if (!read_source_line(line_buf, LINEBUFSZ, input_stream)) {
-      fast_end = 0;
-      peek_char = END_OF_INPUT;
-      line_shown = true;
-      skipping_blanks = false;  // nothing left to skip
+    rd.next_line += 1;
+    rd.line_shown = false;
+    if (!read_source_line(src.line_buf, LINEBUFSZ, reader.input_stream)) {
+      reader.fast_end = 0;
+      rd.peek_char = END_OF_INPUT;
+      rd.line_shown = true;
+      reader.skipping_blanks = false;  // nothing left to skip
       return false;
     }
-    prev_is_comment = line_is_comment;
-    line_is_comment = is_comment_line(line_buf);
-    if (line_is_comment) scan_suppression_comment(current_file_name, next_line, line_buf);
-  } while (line_is_comment);
+    reader.prev_is_comment = reader.line_is_comment;
+    reader.line_is_comment = is_comment_line(src.line_buf);
+    if (reader.line_is_comment) scan_suppression_comment(src.current_file_name, rd.next_line, src.line_buf);
+  } while (reader.line_is_comment);
   find_fast_end();
-  lines_read += 1;
-  int k = continuation_index(line_buf);
+  reader.lines_read += 1;
+  int k = continuation_index(src.line_buf);
   if (k == 0) {
-    peek_char = EOS;
-    next_col = 0;
-    peek_index = -1;
-    suppression_statement_starts(current_file_name, next_line);
+    rd.peek_char = EOS;
+    rd.next_col = 0;
+    rd.peek_index = -1;
+    suppression_statement_starts(src.current_file_name, rd.next_line);
   } else {
     start_continuation(k);
-    suppression_statement_continues(current_file_name, next_line);
+    suppression_statement_continues(src.current_file_name, rd.next_line);
   }
   return true;
 }
@@ -258,18 +228,18 @@ static bool read_next_line() {
 // At end of file: the EOS ending the last statement, one more EOS, then either the
 // including file (from where it stopped) or the end of input.
 static void advance_at_end_of_file() {
-  if (curr_char != EOS && curr_char != END_OF_INPUT) {
-    curr_char = EOS;
+  if (rd.curr_char != EOS && rd.curr_char != END_OF_INPUT) {
+    rd.curr_char = EOS;
     return;
   }
-  if (eof_eos_pending) {
-    eof_eos_pending = false;
+  if (reader.eof_eos_pending) {
+    reader.eof_eos_pending = false;
     return;
   }
-  // The restored curr_char (column 1 of the line after the INCLUDE) has not been
+  // The restored rd.curr_char (column 1 of the line after the INCLUDE) has not been
   // delivered yet, so it is handed out as it is rather than moved past.
   if (pop_include_file()) return;
-  curr_char = END_OF_INPUT;
+  rd.curr_char = END_OF_INPUT;
 }
 
 void advance_char_careful() {
@@ -277,31 +247,31 @@ void advance_char_careful() {
   // everything else (tabs, comments, the column limit, line ends, blank skipping, the
   // character after an end of statement) comes here.
   for (;;) {
-    if (peek_char == END_OF_INPUT) {
+    if (rd.peek_char == END_OF_INPUT) {
       advance_at_end_of_file();
       return;
     }
-    if (curr_char == EOS) initialflag = 1;
-    if (!skipping_blanks) {
-      curr_char = peek_char;
-      curr_col = next_col;
-      curr_line = next_line;
+    if (rd.curr_char == EOS) lx.initialflag = 1;
+    if (!reader.skipping_blanks) {
+      rd.curr_char = rd.peek_char;
+      rd.curr_col = rd.next_col;
+      rd.curr_line = rd.next_line;
     }
-    if (peek_char == '\t') {
-      next_col = column_after('\t', next_col);
-      if (!in_string) tab_count += 1;
+    if (rd.peek_char == '\t') {
+      rd.next_col = column_after('\t', rd.next_col);
+      if (!reader.in_string) src.tab_count += 1;
     } else {
-      next_col += 1;
+      rd.next_col += 1;
     }
-    peek_index += 1;
-    peek_char = char_at(line_buf, peek_index);
+    rd.peek_index += 1;
+    rd.peek_char = char_at(src.line_buf, rd.peek_index);
     while (line_is_over())
       if (!read_next_line()) return;
     // A zero in the continuation column of an initial line reads as a blank.
-    if (next_col == 6 && peek_char == '0') peek_char = ' ';
-    if (!skipping_blanks) return;
-    if (!reader_white_space(peek_char)) {
-      skipping_blanks = false;
+    if (rd.next_col == 6 && rd.peek_char == '0') rd.peek_char = ' ';
+    if (!reader.skipping_blanks) return;
+    if (!reader_white_space(rd.peek_char)) {
+      reader.skipping_blanks = false;
       return;
     }
   }
@@ -310,35 +280,26 @@ void advance_char_careful() {
 // ---- files ----
 
 void reset_reader() {
-  line_is_comment = false;
-  prev_is_comment = false;
-  in_string = false;
-  quote_doubled = false;
-  hollerith_left = -1;
-  line_shown = prev_shown = true;
-  lines_read = 0;
-  peek_char = curr_char = EOS;
-  next_col = 0;
-  next_line = 0;
-  stmt_line = 0;
-  prev_line_no = 0;
-  eof_eos_pending = true;
-  skipping_blanks = false;
-  line_buf[0] = '\0';
-  prev_buf[0] = '\0';
-  peek_index = -1;
-  fast_end = 0;
+  // The stream stays; the position keeps the line and column of the character last
+  // delivered until the first one of the new file comes.
+  reader = ReaderState{.input_stream = reader.input_stream};
+  rd = ReadPosition{.curr_line = rd.curr_line, .curr_col = rd.curr_col};
+  src.prev_shown = true;
+  src.stmt_line = 0;
+  src.prev_line_no = 0;
+  src.line_buf[0] = '\0';
+  src.prev_buf[0] = '\0';
   // Past the end of statement that reading the first line produces. When the first
   // line is a continuation line its text comes at once, without that end of
   // statement, and its first character must not be passed over.
   advance_char();
   advance_char();
-  if (curr_char == EOS) advance_char();
+  if (rd.curr_char == EOS) advance_char();
 }
 
 void init_reader() {
-  tab_count = 0;
-  include_depth = 0;
+  src.tab_count = 0;
+  src.include_depth = 0;
   reset_line_buffers();
   reset_reader();
 }
@@ -346,17 +307,17 @@ void init_reader() {
 // A parse given up inside an included file leaves its frames behind; the including
 // files are closed here so that the file argument's own stream is the one left open.
 static void close_open_includes() {
-  while (include_depth > 0) {
-    include_depth -= 1;
-    std::fclose(input_stream);
-    input_stream = include_stack[include_depth].stream;
-    current_file_name = include_stack[include_depth].file_name;
+  while (src.include_depth > 0) {
+    src.include_depth -= 1;
+    std::fclose(reader.input_stream);
+    reader.input_stream = include_stack[src.include_depth].stream;
+    src.current_file_name = include_stack[src.include_depth].file_name;
   }
 }
 
 void finish_reader() {
   check_missing_end(nullptr);
-  if (list) show_source_line(next_line);
+  if (list) show_source_line(rd.next_line);
   close_open_includes();
 }
 
@@ -376,12 +337,12 @@ static char* joined_name(const char* folder, size_t folder_len, const char* name
 // it is; any other in the folder of the including file, then in the current folder,
 // then in each --include-dir folder in order. *found is the name that opened.
 static FILE* open_include(const char* name, const char** found) {
-  const char* slash = std::strrchr(current_file_name, '/');
+  const char* slash = std::strrchr(src.current_file_name, '/');
   bool absolute = name[0] == '/';
-  size_t own_len = !absolute && slash != nullptr ? (size_t)(slash - current_file_name + 1) : 0;
+  size_t own_len = !absolute && slash != nullptr ? (size_t)(slash - src.current_file_name + 1) : 0;
   // Try 0 is the including file's folder, 1 the name as it is, 2 on the folders given.
   for (int i = own_len > 0 ? 0 : 1; i < (absolute ? 2 : 2 + include_dir_count); i++) {
-    char* path = i == 0   ? joined_name(current_file_name, own_len, name)
+    char* path = i == 0   ? joined_name(src.current_file_name, own_len, name)
                  : i == 1 ? joined_name("", 0, name)
                           : joined_name(include_dirs[i - 2], std::strlen(include_dirs[i - 2]), name);
     FILE* stream = open_for_reading(path);
@@ -400,10 +361,10 @@ void begin_include(const char* name, unsigned line) {
   if (stream == nullptr) {
     std::fflush(output_stream);
     std::fprintf(stderr, "\nerror opening include file %s\n", name);
-    finding_input_failure(MSG_INCLUDE_NOT_FOUND, current_file_name, line, name);
+    finding_input_failure(MSG_INCLUDE_NOT_FOUND, src.current_file_name, line, name);
     return;
   }
-  if (list) show_source_line(prev_line_no);
+  if (list) show_source_line(src.prev_line_no);
   if (verbose || list) std::fprintf(output_stream, "\nIncluding file %s:", found);
   if (!push_include_file(found, stream)) std::fclose(stream);
 }
@@ -414,8 +375,8 @@ void begin_include(const char* name, unsigned line) {
 static bool already_open(FILE* stream) {
   struct stat st, open_st;
   if (fstat(fileno(stream), &st) != 0) return false;
-  for (int i = 0; i <= include_depth; i++) {
-    FILE* open = i < include_depth ? include_stack[i].stream : input_stream;
+  for (int i = 0; i <= src.include_depth; i++) {
+    FILE* open = i < src.include_depth ? include_stack[i].stream : reader.input_stream;
     if (open != nullptr && fstat(fileno(open), &open_st) == 0 && open_st.st_dev == st.st_dev &&
         open_st.st_ino == st.st_ino)
       return true;
@@ -424,58 +385,44 @@ static bool already_open(FILE* stream) {
 }
 
 bool push_include_file(const char* name, FILE* stream) {
-  if (include_depth == MAX_INCLUDE_DEPTH || already_open(stream)) {
+  if (src.include_depth == MAX_INCLUDE_DEPTH || already_open(stream)) {
     yyerror(MSG_INCLUDE_DEPTH);
     return false;
   }
-  if (debug) std::fprintf(output_stream, "\npush_include_file: curr_char=%c (%d)", curr_char, curr_char);
-  IncludeFrame& frame = include_stack[include_depth];
-  frame.stream = input_stream;
-  frame.file_name = current_file_name;
-  std::memcpy(frame.text, line_buf, LINEBUFSZ);
-  frame.curr_char = curr_char;
-  frame.peek_char = peek_char;
-  frame.peek_index = peek_index;
-  frame.curr_col = curr_col;
-  frame.next_col = next_col;
-  frame.line_shown = line_shown;
-  frame.curr_line = curr_line;
-  frame.next_line = next_line;
-  input_stream = stream;
-  current_file_name = name;
-  include_depth += 1;
+  if (debug) std::fprintf(output_stream, "\npush_include_file: curr_char=%c (%d)", rd.curr_char, rd.curr_char);
+  IncludeFrame& frame = include_stack[src.include_depth];
+  frame.stream = reader.input_stream;
+  frame.file_name = src.current_file_name;
+  std::memcpy(frame.text, src.line_buf, LINEBUFSZ);
+  frame.pos = rd;
+  reader.input_stream = stream;
+  src.current_file_name = name;
+  src.include_depth += 1;
   reset_reader();
   return true;
 }
 
 bool pop_include_file() {
   if (debug)
-    std::fprintf(output_stream, "\npop_include_file: line %u = %s depth %d", curr_line, line_buf,
-                 include_depth);
-  if (include_depth == 0) return false;
-  include_depth -= 1;
-  const IncludeFrame& frame = include_stack[include_depth];
+    std::fprintf(output_stream, "\npop_include_file: line %u = %s depth %d", rd.curr_line, src.line_buf,
+                 src.include_depth);
+  if (src.include_depth == 0) return false;
+  src.include_depth -= 1;
+  const IncludeFrame& frame = include_stack[src.include_depth];
   if (list) {
-    show_source_line(next_line);
+    show_source_line(rd.next_line);
     std::fprintf(output_stream, "\nResuming file %s:", frame.file_name);
   }
-  std::fclose(input_stream);
-  input_stream = frame.stream;
-  current_file_name = frame.file_name;
-  std::memcpy(line_buf, frame.text, LINEBUFSZ);
+  std::fclose(reader.input_stream);
+  reader.input_stream = frame.stream;
+  src.current_file_name = frame.file_name;
+  std::memcpy(src.line_buf, frame.text, LINEBUFSZ);
   find_fast_end();
-  curr_char = frame.curr_char;
-  peek_char = frame.peek_char;
-  peek_index = frame.peek_index;
-  curr_col = frame.curr_col;
-  next_col = frame.next_col;
-  line_shown = frame.line_shown;
-  curr_line = frame.curr_line;
-  next_line = frame.next_line;
-  line_is_comment = false;
-  prev_buf[0] = '\0';
-  prev_shown = true;
-  initialflag = 1;
-  eof_eos_pending = true;
+  rd = frame.pos;
+  reader.line_is_comment = false;
+  src.prev_buf[0] = '\0';
+  src.prev_shown = true;
+  lx.initialflag = 1;
+  reader.eof_eos_pending = true;
   return true;
 }

@@ -9,33 +9,33 @@
 #include "base/source.h"
 #include "base/terminals.h"
 
-// Character values delivered in curr_char / peek_char, besides ordinary characters
+// Character values delivered in rd.curr_char / rd.peek_char, besides ordinary characters
 // 1..126 and bytes of 128 and more: EOS (127, base/terminals.h) ends a statement,
 // END_OF_INPUT ends the input, LINE_FEED marks a continuation in linebreak mode.
 constexpr int16_t END_OF_INPUT = -1;
 constexpr int16_t LINE_FEED = 10;
 
-extern FILE* input_stream;  // the file being read (an included one while it is open)
-
-// ---- the character the tokenizer looks at, and the one after it ----
-extern int16_t curr_char;   // current character
-extern unsigned curr_line;  // its line (within the file being read)
-extern unsigned curr_col;   // its column (tab stops at 9, 17, ...), 0 for EOS
-extern int16_t peek_char;   // the character after curr_char
-extern unsigned next_col;   // column of peek_char
-extern int peek_index;      // index of peek_char in line_buf (-1: before column 1)
-
-// ---- the kind of the two held lines (base/source.h holds the lines) ----
-extern bool line_is_comment;    // the newest line is a comment or blank line
-extern bool prev_is_comment;    // the line read before it was
-
-extern unsigned lines_read;     // non-comment lines read in the current file
-extern bool eof_eos_pending;    // one extra EOS is still owed at end of file
-// What the tokenizer tells the reader before each move inside a constant, so that a
-// "!" there is taken as text rather than as the start of an inline comment.
-extern bool in_string;          // inside a quoted string (cleared before its closing quote is left)
-extern bool quote_doubled;      // the move lands on the second quote of a doubled one
-extern long hollerith_left;     // Hollerith characters after the one the move lands on; -1 outside
+// The reader's own state for the file being read (its position and the held lines
+// are in base/source.h); reset_reader starts a file from a fresh record.
+struct ReaderState {
+  FILE* input_stream = nullptr;   // the file being read (an included one while it is open)
+  bool line_is_comment = false;   // the newest line is a comment or blank line
+  bool prev_is_comment = false;   // the line read before it was
+  unsigned lines_read = 0;        // non-comment lines read in the current file
+  bool eof_eos_pending = true;    // one extra EOS is still owed at end of file
+  // What the tokenizer tells the reader before each move inside a constant, so that
+  // a "!" there is taken as text rather than as the start of an inline comment.
+  bool in_string = false;         // inside a quoted string (cleared before its closing quote is left)
+  bool quote_doubled = false;     // the move lands on the second quote of a doubled one
+  long hollerith_left = -1;       // Hollerith characters after the one the move lands on; -1 outside
+  bool skipping_blanks = false;   // blanks after a continuation mark are being dropped
+  // End of line_buf's fast zone: the index of its first character that needs the
+  // careful path of advance_char (end of text, tab, "!", DEL, the column limit, a
+  // zero in column 6). Before it every character is plain and stands in column
+  // index + 1.
+  int fast_end = 0;
+};
+extern ReaderState reader;
 
 // White space for the reader and the tokenizer: blank, tab, CR, LF, VT, FF.
 inline bool reader_white_space(int c) {
@@ -61,43 +61,41 @@ int continuation_index(const char* text);
 bool has_text_past_72(const char* text);
 
 // ---- the fast path of advance_char ----
-extern int fast_end;          // end of line_buf's fast zone: plain characters before it
-extern bool skipping_blanks;  // blanks after a continuation mark are being dropped
 void advance_char_careful();  // advance_char for every other case
 
 // The tokenizer moves on one character at a time, most of them plain ones of the
 // line's fast zone; for those only the position moves, without a call. Leaving an
-// EOS behind (which sets initialflag) takes the careful path too.
+// EOS behind (which sets lx.initialflag) takes the careful path too.
 inline void advance_char() {
-  int next = peek_index + 1;
-  if (next >= fast_end || skipping_blanks || curr_char == EOS) {
+  int next = rd.peek_index + 1;
+  if (next >= reader.fast_end || reader.skipping_blanks || rd.curr_char == EOS) {
     advance_char_careful();
     return;
   }
-  curr_char = peek_char;
-  curr_col = next_col;
-  curr_line = next_line;
-  next_col += 1;
-  peek_index = next;
-  peek_char = static_cast<unsigned char>(line_buf[next]);
+  rd.curr_char = rd.peek_char;
+  rd.curr_col = rd.next_col;
+  rd.curr_line = rd.next_line;
+  rd.next_col += 1;
+  rd.peek_index = next;
+  rd.peek_char = static_cast<unsigned char>(src.line_buf[next]);
 }
 
-// How many characters from peek_char on advance_char would deliver in a row on its
-// fast path, so that the tokenizer may read them straight from line_buf.
+// How many characters from rd.peek_char on advance_char would deliver in a row on its
+// fast path, so that the tokenizer may read them straight from src.line_buf.
 inline int fast_run() {
-  if (skipping_blanks || curr_char == EOS || peek_index < 0 ||
-      static_cast<unsigned char>(line_buf[peek_index]) != peek_char)
+  if (reader.skipping_blanks || rd.curr_char == EOS || rd.peek_index < 0 ||
+      static_cast<unsigned char>(src.line_buf[rd.peek_index]) != rd.peek_char)
     return 0;
-  return fast_end - 1 - peek_index;
+  return reader.fast_end - 1 - rd.peek_index;
 }
 
 // Moves count characters on at once, as count calls of advance_char would (count at
 // most fast_run()).
 inline void advance_fast(int count) {
-  peek_index += count;
-  curr_char = static_cast<unsigned char>(line_buf[peek_index - 1]);
-  peek_char = static_cast<unsigned char>(line_buf[peek_index]);
-  curr_col = next_col + static_cast<unsigned>(count) - 1;
-  next_col += static_cast<unsigned>(count);
-  curr_line = next_line;
+  rd.peek_index += count;
+  rd.curr_char = static_cast<unsigned char>(src.line_buf[rd.peek_index - 1]);
+  rd.peek_char = static_cast<unsigned char>(src.line_buf[rd.peek_index]);
+  rd.curr_col = rd.next_col + static_cast<unsigned>(count) - 1;
+  rd.next_col += static_cast<unsigned>(count);
+  rd.curr_line = rd.next_line;
 }

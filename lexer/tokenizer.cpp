@@ -21,12 +21,7 @@
 #include "symtab/symtab.h"
 
 // ---- flags shared with the parser ----
-int in_format = 0;               // inside a FORMAT statement
-int complex_ok = 0;              // a complex constant may begin at the next "("
-int label_expected = 0;          // the next number is read as a label or length
-int implicit_letters = 0;        // letters come one at a time (IMPLICIT letter list)
-int in_implicit = 0;             // inside an IMPLICIT statement
-int last_token_class = EOS;      // token_class of the token returned before
+LexerModes lx;
 
 constexpr int WORD_BUF = MAXIDSIZE + 1;          // a word and its terminator
 constexpr int DOTTED_KEEP = 7;                   // letters kept of a dotted word
@@ -77,7 +72,7 @@ static int to_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; 
 static bool is_legal_char(int c) { return has_class(c, CC_LEGAL); }
 
 static void skip_white() {
-  while (is_white(curr_char)) advance_char();
+  while (is_white(rd.curr_char)) advance_char();
 }
 
 // ---- dotted operators and logical constants ----
@@ -108,11 +103,10 @@ static_assert(sizeof(dotted_ops) / sizeof(dotted_ops[0]) == 13, "13 dotted words
 // ---- look-ahead in the text of the newest line ----
 // The "%c" trace of see_a_number: each character looked at, once. It goes to standard
 // output itself, except where standard output carries machine-readable findings.
-static int see_shown = -1;
 static int see_char(const char* text, int i) {
-  if (debug && i > see_shown && text[i] != '\0') {
+  if (debug && i > lx.see_shown && text[i] != '\0') {
     fprintf(output_format == FORMAT_TEXT ? stdout : output_stream, "%c", text[i]);
-    see_shown = i;
+    lx.see_shown = i;
   }
   return static_cast<unsigned char>(text[i]);
 }
@@ -135,7 +129,7 @@ static int see_digits(const char* text, int i, int& seen) {
 // blanks (none inside the exponent).
 int see_a_number(const char* text, int start) {
   if (debug) fprintf(output_stream, "\nsee_a_number: ");
-  see_shown = start - 1;
+  lx.see_shown = start - 1;
   int seen = 0;
   int i = see_skip_white(text, start);
   if (see_char(text, i) == '+' || see_char(text, i) == '-') i = see_skip_white(text, i + 1);
@@ -151,7 +145,7 @@ int see_a_number(const char* text, int start) {
   return i;
 }
 
-// (a, b) with two numbers: is a complex constant starting at the "(" in curr_char?
+// (a, b) with two numbers: is a complex constant starting at the "(" in rd.curr_char?
 static bool complex_follows(const char* text, int pos) {
   int i = see_a_number(text, pos);
   if (i < 0) return false;
@@ -163,7 +157,7 @@ static bool complex_follows(const char* text, int pos) {
   return text[i] == ')';
 }
 
-// Does the "." in curr_char begin a dotted operator (1.EQ.2) rather than a fraction
+// Does the "." in rd.curr_char begin a dotted operator (1.EQ.2) rather than a fraction
 // (1.E5, 1.D0, 1.5)?
 static bool relational_follows(const char* text, int pos) {
   int c = to_upper(static_cast<unsigned char>(text[pos]));
@@ -173,13 +167,13 @@ static bool relational_follows(const char* text, int pos) {
 }
 
 bool lookahead_is(int kind) {
-  if (linebreak && curr_line != next_line) return false;
-  int pos = peek_index;
-  const char* text = line_buf;
-  // peek_char may be a mark of the reader (EOS, end of file, line feed) rather than
+  if (linebreak && rd.curr_line != rd.next_line) return false;
+  int pos = rd.peek_index;
+  const char* text = src.line_buf;
+  // rd.peek_char may be a mark of the reader (EOS, end of file, line feed) rather than
   // a character of the text; no number or operator starts there.
-  if (pos < 0 || peek_char <= 0 || peek_char == EOS ||
-      static_cast<unsigned char>(text[pos]) != peek_char)
+  if (pos < 0 || rd.peek_char <= 0 || rd.peek_char == EOS ||
+      static_cast<unsigned char>(text[pos]) != rd.peek_char)
     return false;
   if (kind == tok_relational) return relational_follows(text, pos);
   return complex_follows(text, pos);
@@ -206,8 +200,8 @@ static void trace_illegal() {
 // label: digits in columns 1-5; a blank between digits starts another label.
 static void scan_label() {
   uint32_t value = 0;
-  while (is_digit(curr_char) && curr_col < 6) {
-    value = value * 10 + static_cast<uint32_t>(curr_char - '0');
+  while (is_digit(rd.curr_char) && rd.curr_col < 6) {
+    value = value * 10 + static_cast<uint32_t>(rd.curr_char - '0');
     advance_char();
   }
   tok.token_class = tok_label;
@@ -219,30 +213,30 @@ static void scan_label() {
 // letter: one letter of an IMPLICIT letter list.
 static void scan_letter() {
   tok.token_class = tok_letter;
-  tok.token_subclass = static_cast<int16_t>(to_upper(curr_char));
+  tok.token_subclass = static_cast<int16_t>(to_upper(rd.curr_char));
   advance_char();
   if (tokens) fprintf(output_stream, "\nLetter:\t\t\t%c", tok.token_subclass);
 }
 
 // One move inside a Hollerith constant, after telling the reader how many of its
-// characters follow the one it lands on (after: how many follow curr_char). A line
+// characters follow the one it lands on (after: how many follow rd.curr_char). A line
 // feed is no character of the constant.
 static void advance_in_hollerith(long after) {
-  long left = peek_char == LINE_FEED ? after : after - 1;
-  hollerith_left = left > 0 ? left : 0;
+  long left = rd.peek_char == LINE_FEED ? after : after - 1;
+  reader.hollerith_left = left > 0 ? left : 0;
   advance_char();
 }
 
 // Hollerith: nH followed by n characters; continuation line feeds do not count.
 static void scan_hollerith(Token& t, long count) {
-  initialflag = 0;
-  in_string = true;
-  while (count > 0 && curr_char != EOS && curr_char != -1) {
-    if (curr_char != '\n') count--;
+  lx.initialflag = 0;
+  reader.in_string = true;
+  while (count > 0 && rd.curr_char != EOS && rd.curr_char != -1) {
+    if (rd.curr_char != '\n') count--;
     advance_in_hollerith(count);
   }
-  in_string = false;
-  hollerith_left = -1;
+  reader.in_string = false;
+  reader.hollerith_left = -1;
   t.token_class = tok_hollerith;
   t.value.ptr_val = "Not stored";
   if (tokens) fprintf(output_stream, "\nHollerith:\t\t%s", t.value.ptr_val);
@@ -256,17 +250,17 @@ static int16_t low_16_bits(double whole) {
 // The exponent digits after E or D: [sign] digits, no blanks; 0 when malformed.
 static int scan_exponent() {
   int sign = 1;
-  if (curr_char == '+' || curr_char == '-') {
-    if (curr_char == '-') sign = -1;
+  if (rd.curr_char == '+' || rd.curr_char == '-') {
+    if (rd.curr_char == '-') sign = -1;
     advance_char();
   }
-  if (!is_digit(curr_char)) {
+  if (!is_digit(rd.curr_char)) {
     yyerror(MSG_BAD_REAL);
     return 0;
   }
   int exponent = 0;
-  while (is_digit(curr_char)) {
-    if (exponent < 100000) exponent = exponent * 10 + (curr_char - '0');
+  while (is_digit(rd.curr_char)) {
+    if (exponent < 100000) exponent = exponent * 10 + (rd.curr_char - '0');
     advance_char();
   }
   return sign * exponent;
@@ -283,8 +277,8 @@ static long hollerith_count(double count) {
 // the characters after the H are the constant's: the reader learns it before it
 // reaches them (count_so_far: the count if the H follows).
 static void advance_in_digits(bool may_count, double count_so_far) {
-  if (may_count && !label_expected && to_upper(peek_char) == 'H')
-    hollerith_left = hollerith_count(count_so_far);
+  if (may_count && !lx.label_expected && to_upper(rd.peek_char) == 'H')
+    reader.hollerith_left = hollerith_count(count_so_far);
   advance_char();
 }
 
@@ -292,11 +286,11 @@ static void advance_in_digits(bool may_count, double count_so_far) {
 // digits of an integer part may be the count of a Hollerith constant.
 static int scan_digit_run(double& mantissa, bool integer_part) {
   int digits = 0;
-  while (is_digit(curr_char)) {
-    mantissa = mantissa * 10.0 + (curr_char - '0');
+  while (is_digit(rd.curr_char)) {
+    mantissa = mantissa * 10.0 + (rd.curr_char - '0');
     digits++;
     advance_in_digits(integer_part, mantissa);
-    while (is_white(curr_char)) advance_in_digits(integer_part, mantissa);
+    while (is_white(rd.curr_char)) advance_in_digits(integer_part, mantissa);
   }
   return digits;
 }
@@ -304,7 +298,7 @@ static int scan_digit_run(double& mantissa, bool integer_part) {
 // After the count of nH: a count of 0 makes an illegal token.
 static void scan_hollerith_after_count(Token& t, double count) {
   if (count == 0.0) {
-    hollerith_left = -1;
+    reader.hollerith_left = -1;
     advance_char();
     yyerror(MSG_ZERO_HOLLERITH);
     t.token_class = tok_illegal;
@@ -319,12 +313,12 @@ static void scan_hollerith_after_count(Token& t, double count) {
 // number: digits [. digits] [E|D exponent], blanks insignificant outside the
 // exponent; nH starts a Hollerith constant; in label mode only the integer part.
 static void scan_number_into(Token& t) {
-  initialflag = 0;
+  lx.initialflag = 0;
   double mantissa = 0.0;  // all digits, integer part and fraction, as one number
   int digits = scan_digit_run(mantissa, true);
   t.token_class = tok_integer_const;
   t.label_val = mantissa < 4294967295.0 ? static_cast<uint32_t>(mantissa) : UINT32_MAX;
-  if (label_expected) {
+  if (lx.label_expected) {
     if (digits == 0) {
       yyerror(MSG_INTEGER_EXPECTED);
       advance_char();
@@ -333,22 +327,22 @@ static void scan_number_into(Token& t) {
     trace_number(t);
     return;
   }
-  if (to_upper(curr_char) == 'H') {
+  if (to_upper(rd.curr_char) == 'H') {
     scan_hollerith_after_count(t, mantissa);
     return;
   }
   double whole = mantissa;
   int fraction_digits = 0;
-  if (curr_char == '.' && !lookahead_is(tok_relational)) {
+  if (rd.curr_char == '.' && !lookahead_is(tok_relational)) {
     t.token_class = tok_real_const;
     advance_char();
     skip_white();
     fraction_digits = scan_digit_run(mantissa, false);
   }
   int exponent = 0;
-  int letter = to_upper(curr_char);
+  int letter = to_upper(rd.curr_char);
   // In FORMAT, 2E10.3 is a repeat count followed by an edit descriptor.
-  if ((letter == 'E' || letter == 'D') && !(t.token_class == tok_integer_const && in_format)) {
+  if ((letter == 'E' || letter == 'D') && !(t.token_class == tok_integer_const && lx.in_format)) {
     t.token_class = letter == 'E' ? tok_real_const : tok_double_const;
     advance_char();
     exponent = scan_exponent();
@@ -402,14 +396,14 @@ static uint32_t six_char_hash(const WordScan& w) {
 
 static void scan_word() {
   WordScan w;
-  while (is_word_char(curr_char)) {
-    char c = static_cast<char>(curr_char);
+  while (is_word_char(rd.curr_char)) {
+    char c = static_cast<char>(rd.curr_char);
     add_word_chars(w, &c, 1);
     // The rest of the word that lies in the line's fast zone is read straight from
-    // line_buf and moved over at once.
-    if (is_word_char(peek_char)) {
+    // src.line_buf and moved over at once.
+    if (is_word_char(rd.peek_char)) {
       int run = fast_run();
-      const char* rest = &line_buf[peek_index];
+      const char* rest = &src.line_buf[rd.peek_index];
       int k = 0;
       while (k < run && is_word_char(rest[k])) k++;
       if (k > 0) {
@@ -419,11 +413,11 @@ static void scan_word() {
     }
     advance_char();
   }
-  if (in_format && curr_char == '.' && is_digit(peek_char)) {
+  if (lx.in_format && rd.curr_char == '.' && is_digit(rd.peek_char)) {
     do {
-      if (w.n < MAXIDSIZE) w.text[w.n++] = static_cast<char>(curr_char);
+      if (w.n < MAXIDSIZE) w.text[w.n++] = static_cast<char>(rd.curr_char);
       advance_char();
-    } while (is_digit(curr_char));
+    } while (is_digit(rd.curr_char));
     w.text[w.n] = '\0';
     tok.token_class = tok_edit_descriptor;
     if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", w.text);
@@ -447,38 +441,38 @@ static void scan_word() {
 static void scan_string() {
   char text[STRING_BUF];
   int n = 0;
-  initialflag = 0;
-  in_string = true;
+  lx.initialflag = 0;
+  reader.in_string = true;
   advance_char();
   for (;;) {
-    while (curr_char == '\n') advance_char();
-    if (curr_char == EOS || curr_char == -1) {
+    while (rd.curr_char == '\n') advance_char();
+    if (rd.curr_char == EOS || rd.curr_char == -1) {
       yyerror(MSG_UNCLOSED_STRING);
       break;
     }
-    if (curr_char == '\'') {
+    if (rd.curr_char == '\'') {
       // A second quote next doubles this one; anything else (a line feed aside)
       // follows the closing quote, outside the string.
-      quote_doubled = peek_char == '\'';
-      if (peek_char != '\'' && peek_char != LINE_FEED) in_string = false;
+      reader.quote_doubled = rd.peek_char == '\'';
+      if (rd.peek_char != '\'' && rd.peek_char != LINE_FEED) reader.in_string = false;
       advance_char();
-      quote_doubled = false;
-      while (curr_char == '\n') advance_char();
-      if (curr_char != '\'') break;
+      reader.quote_doubled = false;
+      while (rd.curr_char == '\n') advance_char();
+      if (rd.curr_char != '\'') break;
     }
-    if (n < MAX_STRING_LEN) text[n++] = static_cast<char>(curr_char);
+    if (n < MAX_STRING_LEN) text[n++] = static_cast<char>(rd.curr_char);
     advance_char();
   }
-  in_string = false;
+  reader.in_string = false;
   text[n] = '\0';
   tok.token_class = tok_string;
   char* copy = static_cast<char*>(std::malloc(static_cast<size_t>(n) + 1));
   if (copy == nullptr)
-    fprintf(stderr, "Out of space at line %u\n", static_cast<unsigned>(curr_line));
+    fprintf(stderr, "Out of space at line %u\n", static_cast<unsigned>(rd.curr_line));
   else
     std::memcpy(copy, text, static_cast<size_t>(n) + 1);
   tok.value.ptr_val = copy;
-  if (n == 0) emit(MSG_ZERO_STRING, curr_line, curr_col);
+  if (n == 0) emit(MSG_ZERO_STRING, rd.curr_line, rd.curr_col);
   if (tokens) fprintf(output_stream, "\nString:\t\t\t%s", copy != nullptr ? copy : "");
 }
 
@@ -486,14 +480,14 @@ static void scan_string() {
 static void scan_dotted() {
   char text[DOTTED_KEEP + 1];
   int n = 0;
-  initialflag = 0;
+  lx.initialflag = 0;
   advance_char();
-  while (is_letter(curr_char)) {
-    if (n < DOTTED_KEEP) text[n++] = static_cast<char>(to_upper(curr_char));
+  while (is_letter(rd.curr_char)) {
+    if (n < DOTTED_KEEP) text[n++] = static_cast<char>(to_upper(rd.curr_char));
     advance_char();
   }
   text[n] = '\0';
-  if (curr_char == '.')
+  if (rd.curr_char == '.')
     advance_char();
   else
     yyerror(MSG_BAD_DOTTED);
@@ -514,8 +508,8 @@ static void scan_dotted() {
 // An optional sign before a part of a complex constant: -1 for "-", else 1.
 static int scan_complex_sign() {
   int sign = 1;
-  if (curr_char == '+' || curr_char == '-') {
-    if (curr_char == '-') sign = -1;
+  if (rd.curr_char == '+' || rd.curr_char == '-') {
+    if (rd.curr_char == '-') sign = -1;
     advance_char();
     skip_white();
   }
@@ -525,7 +519,7 @@ static int scan_complex_sign() {
 
 // complex constant: ( [sign] number , [sign] number ), found by look-ahead first.
 static void scan_complex() {
-  initialflag = 0;
+  lx.initialflag = 0;
   advance_char();
   skip_white();
   if (tokens) fprintf(output_stream, "\nComplex const:(");
@@ -556,26 +550,26 @@ static void scan_complex() {
 // punctuation: ** and //, a complex constant at "(", any other single character,
 // and the end of statement.
 static void scan_punctuation() {
-  initialflag = 0;
-  if ((curr_char == '*' || curr_char == '/') && peek_char == curr_char) {
-    bool star = curr_char == '*';
+  lx.initialflag = 0;
+  if ((rd.curr_char == '*' || rd.curr_char == '/') && rd.peek_char == rd.curr_char) {
+    bool star = rd.curr_char == '*';
     tok.token_class = star ? tok_exponent : tok_concatenate;
     advance_char();
     advance_char();
     if (tokens) fprintf(output_stream, star ? "\nPunctuation:\t\t**" : "\nPunctuation:\t\t//");
     return;
   }
-  if (curr_char == '(' && complex_ok && last_token_class != tok_identifier &&
+  if (rd.curr_char == '(' && lx.complex_ok && lx.last_token_class != tok_identifier &&
       lookahead_is(tok_complex_const)) {
     scan_complex();
     return;
   }
-  tok.token_class = static_cast<int16_t>(curr_char);
+  tok.token_class = static_cast<int16_t>(rd.curr_char);
   if (tokens) {
-    if (curr_char == EOS)
+    if (rd.curr_char == EOS)
       fprintf(output_stream, "\n\t\t\tEOS");
     else
-      fprintf(output_stream, "\nPunctuation:\t\t%c", curr_char);
+      fprintf(output_stream, "\nPunctuation:\t\t%c", rd.curr_char);
   }
   advance_char();
 }
@@ -585,27 +579,27 @@ static void scan_punctuation() {
 static void skip_to_token() {
   for (;;) {
     skip_white();
-    if (curr_char == EOS || curr_char == -1) return;
-    bool in_label_field = curr_col >= 1 && curr_col <= 5;
-    if (is_legal_char(curr_char) && !(in_label_field && !is_digit(curr_char))) return;
+    if (rd.curr_char == EOS || rd.curr_char == -1) return;
+    bool in_label_field = rd.curr_col >= 1 && rd.curr_col <= 5;
+    if (is_legal_char(rd.curr_char) && !(in_label_field && !is_digit(rd.curr_char))) return;
     yyerror(MSG_ILLEGAL_CHAR);
     advance_char();
   }
 }
 
 static void dispatch_token() {
-  int c = curr_char;
-  if (is_digit(c) && curr_col >= 1 && curr_col <= 5)
+  int c = rd.curr_char;
+  if (is_digit(c) && rd.curr_col >= 1 && rd.curr_col <= 5)
     scan_label();
   else if (is_digit(c))
     scan_number_into(tok);
   else if (is_letter(c))
-    implicit_letters ? scan_letter() : scan_word();
+    lx.implicit_letters ? scan_letter() : scan_word();
   else if (c == '\'')
     scan_string();
-  else if (c == '.' && is_digit(peek_char))
+  else if (c == '.' && is_digit(rd.peek_char))
     scan_number_into(tok);
-  else if (c == '.' && is_letter(peek_char))
+  else if (c == '.' && is_letter(rd.peek_char))
     scan_dotted();
   else if (c == '_')
     scan_word();
@@ -618,18 +612,18 @@ int yylex() {
   // a token whose value is 0.
   std::memset(&tok.value, 0, sizeof tok.value);
   tok.token_subclass = 0;
-  if (curr_char != -1) skip_to_token();
-  tok.line_no = static_cast<uint32_t>(curr_line);
-  tok.col_no = static_cast<uint8_t>(curr_col);
-  if (curr_char == -1)
+  if (rd.curr_char != -1) skip_to_token();
+  tok.line_no = static_cast<uint32_t>(rd.curr_line);
+  tok.col_no = static_cast<uint8_t>(rd.curr_col);
+  if (rd.curr_char == -1)
     tok.token_class = -1;
   else
     dispatch_token();
   if (tok.token_class == EOS) {
-    implicit_letters = 0;
-    in_implicit = 0;
+    lx.implicit_letters = 0;
+    lx.in_implicit = 0;
   }
-  last_token_class = tok.token_class;
+  lx.last_token_class = tok.token_class;
   return tok.token_class;
 }
 

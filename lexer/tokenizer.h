@@ -3,17 +3,27 @@
 #pragma once
 #include <cstdint>
 
+#include "base/terminals.h"
 #include "base/token.h"
 
-// ---- flags set by the parser, read here (0 or 1) ----
-extern int in_format;       // inside a FORMAT statement: E10.3 is an edit descriptor
-extern int complex_ok;      // a complex constant may begin at the next "("
-extern int label_expected;  // the next number is a statement label or a length
-// ---- flags set by the parser, read and cleared here at every end of statement ----
-extern int implicit_letters;  // inside the letter list of IMPLICIT: letters come singly
-extern int in_implicit;       // inside an IMPLICIT statement (read by keyword_lookup)
-// ---- kept here ----
-extern int last_token_class;  // token_class of the token returned before
+// The lexer's modes: flags the parser sets to tell the tokenizer where in a statement
+// it stands, and what the tokenizer keeps from one token to the next. A file starts
+// from a fresh record (the statement head word carries over).
+struct LexerModes {
+  // ---- set by the parser, read here (0 or 1) ----
+  int in_format = 0;        // inside a FORMAT statement: E10.3 is an edit descriptor
+  int complex_ok = 0;       // a complex constant may begin at the next "("
+  int label_expected = 0;   // the next number is a statement label or a length
+  // ---- set by the parser, read and cleared here at every end of statement ----
+  int implicit_letters = 0;  // inside the letter list of IMPLICIT: letters come singly
+  int in_implicit = 0;       // inside an IMPLICIT statement (read by keyword_lookup)
+  // ---- kept here ----
+  int last_token_class = EOS;  // token_class of the token returned before
+  int initialflag = 1;         // the next word starts a statement (0 or 1)
+  int stmt_head = 0;           // code of the word last decided at statement start
+  int see_shown = -1;          // last index of the line shown by the look-ahead trace
+};
+extern LexerModes lx;
 
 // token_subclass of a tok_complex_const with a DOUBLE PRECISION part (1.0D0, 0.0D0):
 // a double complex constant. Other complex constants have 0.
@@ -31,7 +41,7 @@ void make_name_token(Token& token, const char* name);
 // Fortran), or -1 when no number stands there.
 int see_a_number(const char* text, int start);
 
-// Looks ahead in the reader's newest line from the position of peek_char. kind is
-// tok_relational (is the "." under curr_char the start of a dotted operator?) or
-// tok_complex_const (does a complex constant start at the "(" under curr_char?).
+// Looks ahead in the reader's newest line from the position of rd.peek_char. kind is
+// tok_relational (is the "." under rd.curr_char the start of a dotted operator?) or
+// tok_complex_const (does a complex constant start at the "(" under rd.curr_char?).
 bool lookahead_is(int kind);

@@ -194,7 +194,7 @@ new_state:
       case 0:  // a new error
         yyerror(MSG_SYNTAX_ERROR);
         // Found at the end of a statement: the reader already stands on the next line.
-        if (yychar == EOS) finding_move_to_statement_end(stmt_line);
+        if (yychar == EOS) finding_move_to_statement_end(src.stmt_line);
         [[fallthrough]];
       case 1:
       case 2:  // find the nearest state that can shift the error token

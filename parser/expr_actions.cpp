@@ -114,7 +114,7 @@ static void subscripted_lvalue(const Token& name, Token& list, Token& result) {
     return;
   }
   // Not an array: the statement defines a statement function.
-  if (order_state > ORDER_DATA) emit(MSG_STMT_FUN_ORDER, name.line_no, NO_COLUMN);
+  if (unit.order_state > ORDER_DATA) emit(MSG_STMT_FUN_ORDER, name.line_no, NO_COLUMN);
   decl_stmt_fun(name, &list);
   type_name_primary(name, result);
   if (grammar) trace_arglist("stmt function", list);
@@ -214,14 +214,14 @@ static void keyword_label(const Token& keyword, const Token& value) {
 static void positional_label(const Token& item) {
   if (control_item_count == 0) unit_positional = true;
   else if (control_item_count == 1 && unit_positional && is_label_literal(item) &&
-           (stmt_head == tok_READ || stmt_head == tok_WRITE))
+           (lx.stmt_head == tok_READ || lx.stmt_head == tok_WRITE))
     label_io_reference(item, LU_FORMAT);
 }
 
 static void positional_control_item(const Token& item) {
   if (item.token_class == '*') return;
   // The first item of a WRITE naming a CHARACTER variable is an internal file.
-  if (stmt_head == tok_WRITE && control_item_count == 0 && names_symbol(item) &&
+  if (lx.stmt_head == tok_WRITE && control_item_count == 0 && names_symbol(item) &&
       value_type(item) == T_CHAR)
     note_set(item);
   note_use_if_name(item);
@@ -229,7 +229,7 @@ static void positional_control_item(const Token& item) {
 
 static void io_list_item(const Token& item) {
   if (!names_symbol(item)) return;
-  if (stmt_head == tok_READ || stmt_head == tok_ACCEPT) note_set(item);
+  if (lx.stmt_head == tok_READ || lx.stmt_head == tok_ACCEPT) note_set(item);
   else note_use(item);
 }
 
@@ -287,13 +287,13 @@ bool expression_action(int rule, Token* rhs, Token& result) {
 
     // ---- PARAMETER and DATA ----
     case 171: /* param_value_begin: (empty) */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       break;
     case 189: /* data_values_begin: (empty) */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       break;
     case 190: /* data_values_end: (empty) */
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 194: /* data_target: lvalue */
       note_set(rhs[0]);
@@ -311,11 +311,11 @@ bool expression_action(int rule, Token* rhs, Token& result) {
 
     // ---- assignment ----
     case 211: /* assign_rhs_begin: (empty) */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       break;
     case 212: /* assign_rhs_end: (empty) */
       type_assignment(rhs[-4], rhs[-3], rhs[-1]);  // lvalue "=" assign_rhs_begin expression
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
 
     // ---- conditions of IF, ELSE IF, DO WHILE, DOWHILE ----
@@ -323,7 +323,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     case 234: /* elseif_cond_begin: (empty) */
     case 241: /* while_cond_begin: (empty) */
     case 243: /* dowhile_cond_begin: (empty) */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       break;
 
     // ---- STOP, PAUSE ----
@@ -334,24 +334,24 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     // ---- WRITE, READ, PRINT, TYPE ----
     case 259: /* write_end: (empty) */
     case 261: /* write_list_end: (empty) */
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 263: /* write_control_begin: (empty) */
       control_item_count = 0;
       break;
     case 264: /* write_head: tok_WRITE write_control_begin "(" control_list ")" */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       break;
     case 270: /* read_keyword: tok_READ */
       control_item_count = 0;
       break;
     case 274: /* print_list_begin: (empty) */
     case 278: /* type_list_begin: (empty) */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       break;
     case 275: /* print_list_end: (empty) */
     case 279: /* type_list_end: (empty) */
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
 
     // ---- control lists ----
@@ -360,7 +360,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       control_item_count++;
       break;
     case 283: /* control_item: symbolic_name "=" control_value */
-      check_io_item(rhs[0], rhs[2], stmt_head);
+      check_io_item(rhs[0], rhs[2], lx.stmt_head);
       keyword_label(rhs[0], rhs[2]);
       break;
     case 284: /* control_item: control_value */
@@ -372,7 +372,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       control_item_count++;
       break;
     case 286: /* open_control_list: symbolic_name "=" control_value */
-      check_io_item(rhs[0], rhs[2], stmt_head);
+      check_io_item(rhs[0], rhs[2], lx.stmt_head);
       keyword_label(rhs[0], rhs[2]);
       control_item_count++;
       break;
@@ -380,7 +380,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       control_item_count++;
       break;
     case 288: /* open_control_item: symbolic_name "=" control_value */
-      check_io_item(rhs[0], rhs[2], stmt_head);
+      check_io_item(rhs[0], rhs[2], lx.stmt_head);
       keyword_label(rhs[0], rhs[2]);
       break;
     case 289: /* open_control_item: symbolic_name */
@@ -418,19 +418,19 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     // ---- CALL ----
     case 335: /* call_noargs_end: (empty) */
       note_call(rhs[-1], nullptr);  // call_head
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 337: /* call_emptyargs_end: (empty) */
       note_call(rhs[-3], nullptr);  // call_head "(" ")"
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 339: /* call_args_end: (empty) */
       note_call(rhs[-4], &rhs[-2]);  // call_head "(" actual_arg_list ")"
       if (grammar) trace_arglist("call stmt", rhs[-2]);
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 341: /* call_head: tok_CALL symbolic_name */
-      complex_ok = 1;
+      lx.complex_ok = 1;
       result = rhs[1];
       break;
     case 342: /* actual_arg_list: expression */
@@ -568,10 +568,10 @@ bool expression_action(int rule, Token* rhs, Token& result) {
 
     // ---- labels ----
     case 412: /* label_mode_on: (empty) */
-      label_expected = 1;
+      lx.label_expected = 1;
       break;
     case 413: /* label_ref: tok_integer_const */
-      label_expected = 0;
+      lx.label_expected = 0;
       make_label_value(result);
       label_reference(rhs[0]);
       break;

@@ -5,7 +5,7 @@
 //
 // Every case runs when its production is reduced. Because the engine reduces without
 // a lookahead at the end of a statement, the end-of-statement cases (5, 6, 9 to 15)
-// run before the first token of the next statement is read, while stmt_head still
+// run before the first token of the next statement is read, while lx.stmt_head still
 // describes the statement just parsed.
 #include "parser/stmt_actions.h"
 
@@ -26,17 +26,7 @@
 #include "typing/typing.h"
 
 // ---- statement-level parser state ----
-int16_t current_module = -1;  // slot of the open unit's name, -1 when none
-int16_t module_kind = 0;      // T_PROG, T_SUBR or T_DATA
-int16_t order_state = ORDER_NONE;  // how far the unit has got in the statement order
-uint32_t exec_count = 0;      // executable statements in the unit
-bool stmt_executable = false; // the statement just parsed is executable
-bool no_path = false;         // the last executable statement transferred control away
-bool is_transfer = false;     // the statement just parsed transfers control away
-int16_t prev_head = 0;        // stmt_head at the end of the previous statement
-int16_t declared_type = 0;    // type of the last type keyword
-bool implicit_seen = false;   // IMPLICIT with type-letter lists seen in this unit
-bool implicit_none = false;   // IMPLICIT NONE in effect in this unit
+UnitState unit;
 
 // Name under which a BLOCK DATA unit without a name is entered in the tables.
 static const char* const UNNAMED_BLOCK_DATA = "%DATA";
@@ -51,34 +41,34 @@ static void order_error(const Token& stmt) {
 
 // The state becomes at least `state`; a higher state stays.
 static void order_at_least(int16_t state) {
-  if (order_state < state) order_state = state;
+  if (unit.order_state < state) unit.order_state = state;
 }
 
 // A declaration statement allowed up to order state `limit`.
 static void order_checked(const Token& stmt, int16_t limit, int16_t state) {
-  if (order_state > limit)
+  if (unit.order_state > limit)
     order_error(stmt);
   else
     order_at_least(state);
 }
 
 static void count_executable() {
-  order_state = ORDER_EXEC;
-  exec_count += 1;
-  stmt_executable = true;
+  unit.order_state = ORDER_EXEC;
+  unit.exec_count += 1;
+  unit.stmt_executable = true;
 }
 
 // A statement met while no unit is open belongs to the default main program.
 static void open_default_main(Token& value) {
   make_name_token(value, "%MAIN");
   decl_module(T_PROG, value, nullptr);
-  current_module = static_cast<int16_t>(mark_current_module(value));
-  module_kind = T_PROG;
+  unit.current_module = static_cast<int16_t>(mark_current_module(value));
+  unit.module_kind = T_PROG;
 }
 
 static void declare_unit(int type, const Token& name, const Token* dummies) {
   decl_module(type, name, dummies);
-  current_module = static_cast<int16_t>(mark_current_module(name));
+  unit.current_module = static_cast<int16_t>(mark_current_module(name));
 }
 
 // FUNCTION name without parentheses: nonstandard, placed just after the name.
@@ -96,7 +86,7 @@ static void function_with_dummies(int type, const Token& name, const Token& dumm
 }
 
 static void entry_point(const Token& name, const Token* dummies) {
-  decl_entry(name, dummies, current_module);
+  decl_entry(name, dummies, unit.current_module);
   if (dummies && grammar) trace_arglist("entry stmt", *dummies);
 }
 
@@ -107,28 +97,28 @@ static void note_condition(const Token& condition) {
 // The parenthesised condition of IF and ELSE IF: what follows it may be a keyword.
 static void condition_closed(const Token& condition) {
   note_condition(condition);
-  complex_ok = 0;
-  initialflag = 1;
+  lx.complex_ok = 0;
+  lx.initialflag = 1;
 }
 
 // ---- IMPLICIT ----
 static void implicit_with_specs(const Token& keyword) {
-  in_implicit = 0;
-  if (implicit_none)
+  lx.in_implicit = 0;
+  if (unit.implicit_none)
     emit(MSG_IMPLICIT_NONE_CONFLICT, keyword.line_no, keyword.col_no);
   else
-    implicit_seen = true;
+    unit.implicit_seen = true;
 }
 
 static void implicit_single_name(const Token& keyword, const Token& name) {
-  in_implicit = 0;
+  lx.in_implicit = 0;
   if (std::strcmp(slot_name(name.value.int_val), "NONE") != 0) {
     emit(MSG_UNKNOWN_KEYWORD, name.line_no, name.col_no);
-  } else if (implicit_seen) {
+  } else if (unit.implicit_seen) {
     emit(MSG_IMPLICIT_CONFLICT, keyword.line_no, keyword.col_no);
   } else {
     nonstandard_at(name);
-    implicit_none = true;
+    unit.implicit_none = true;
   }
 }
 
@@ -171,28 +161,28 @@ static void labelled_common(const Token& block, const Token& list, Token& result
 
 // ---- types ----
 static void type_keyword(int16_t type) {
-  declared_type = type;
-  label_expected = 1;
+  unit.declared_type = type;
+  lx.label_expected = 1;
 }
 
 // REAL*8 means DOUBLE PRECISION and COMPLEX*16 DOUBLE COMPLEX; every other length
 // keeps the keyword's type.
 static void type_length(const Token& length) {
-  if (declared_type == T_REAL && length.value.int_val == 8) declared_type = T_DBLE;
-  if (declared_type == T_CPLX && length.value.int_val == 16) declared_type = T_DCPX;
+  if (unit.declared_type == T_REAL && length.value.int_val == 8) unit.declared_type = T_DBLE;
+  if (unit.declared_type == T_CPLX && length.value.int_val == 16) unit.declared_type = T_DCPX;
   nonstandard_at(length);
 }
 
 // The statement that ended in an error counts as executable and resynchronises the
 // lexer modes that the broken statement may have left on.
 static void error_statement(Token& result) {
-  stmt_executable = true;
-  if (order_state == ORDER_NONE) order_state = ORDER_HEADER;
-  complex_ok = 0;
-  in_format = 0;
-  label_expected = 0;
+  unit.stmt_executable = true;
+  if (unit.order_state == ORDER_NONE) unit.order_state = ORDER_HEADER;
+  lx.complex_ok = 0;
+  lx.in_format = 0;
+  lx.label_expected = 0;
   equivalence_in_progress = false;
-  result.line_no = static_cast<uint32_t>(stmt_line);
+  result.line_no = static_cast<uint32_t>(src.stmt_line);
   yyerrflag = 0;
   label_statement_kind(LS_LOST);
 }
@@ -201,50 +191,50 @@ static void error_statement(Token& result) {
 static void end_statement(Token& result) {
   label_statement_kind(LS_END);
   label_statement_end(result.token_class == tok_label ? &result : nullptr, result);
-  if (current_module == -1) open_default_main(result);
+  if (unit.current_module == -1) open_default_main(result);
   // Falling off the end of a function counts as a return.
-  if (prev_head != tok_RETURN) check_return(current_module, result);
+  if (unit.prev_head != tok_RETURN) check_return(unit.current_module, result);
   end_module(&result);
-  no_path = false;
-  is_transfer = false;
-  prev_head = static_cast<int16_t>(stmt_head);
+  unit.no_path = false;
+  unit.is_transfer = false;
+  unit.prev_head = static_cast<int16_t>(lx.stmt_head);
 }
 
 bool statement_action(int rule, Token* rhs, Token& result) {
   switch (rule) {
     // ---- end of every statement ----
     case 5: /* statement: ordinary_statement */
-      if (current_module == -1) open_default_main(result);
-      prev_head = static_cast<int16_t>(stmt_head);
-      label_expected = 0;
+      if (unit.current_module == -1) open_default_main(result);
+      unit.prev_head = static_cast<int16_t>(lx.stmt_head);
+      lx.label_expected = 0;
       break;
     case 6: /* statement: end_statement */
       end_statement(result);
       break;
     case 9: /* ordinary_statement: tok_label statement_body */
-      if (stmt_executable) no_path = is_transfer;
+      if (unit.stmt_executable) unit.no_path = unit.is_transfer;
       label_statement_end(&rhs[0], rhs[1]);
       break;
     case 10: /* ordinary_statement: statement_body */
       label_statement_end(nullptr, rhs[0]);
-      if (stmt_executable) {
-        if (no_path) emit(MSG_NO_PATH, rhs[0].line_no, NO_COLUMN);
-        no_path = is_transfer;
+      if (unit.stmt_executable) {
+        if (unit.no_path) emit(MSG_NO_PATH, rhs[0].line_no, NO_COLUMN);
+        unit.no_path = unit.is_transfer;
       }
       break;
     case 11: /* statement_body: header_statement */
-      exec_count = 0;
-      stmt_executable = false;
+      unit.exec_count = 0;
+      unit.stmt_executable = false;
       label_statement_kind(LS_NONEXEC);
       break;
     case 12: /* statement_body: nonexecutable_statement */
-      stmt_executable = false;
+      unit.stmt_executable = false;
       label_statement_default(LS_NONEXEC);
       break;
     case 13: /* statement_body: executable_statement */
-      if ((rhs[0].token_subclass & EXPR_STMT_FUN) && order_state <= ORDER_DATA) {
-        order_state = ORDER_DATA;  // a statement-function definition
-        stmt_executable = false;
+      if ((rhs[0].token_subclass & EXPR_STMT_FUN) && unit.order_state <= ORDER_DATA) {
+        unit.order_state = ORDER_DATA;  // a statement-function definition
+        unit.stmt_executable = false;
         label_statement_kind(LS_NONEXEC);
       } else {
         count_executable();
@@ -260,20 +250,20 @@ bool statement_action(int rule, Token* rhs, Token& result) {
 
     // ---- kinds of header ----
     case 16: /* header_statement: program_stmt */
-      module_kind = T_PROG;
+      unit.module_kind = T_PROG;
       break;
     case 17: /* header_statement: function_stmt */
     case 18: /* header_statement: subroutine_stmt */
-      module_kind = T_SUBR;
+      unit.module_kind = T_SUBR;
       break;
     case 19: /* header_statement: block_data_stmt */
       // BLOCK DATA without a name declared nothing; it still needs an entry so that
       // the unit is not taken for a main program.
-      if (current_module == -1) {
+      if (unit.current_module == -1) {
         make_name_token(result, UNNAMED_BLOCK_DATA);
         declare_unit(T_DATA, result, nullptr);
       }
-      module_kind = T_DATA;
+      unit.module_kind = T_DATA;
       break;
 
     case 23: /* include_line: tok_INCLUDE tok_string EOS */
@@ -284,8 +274,8 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     // ---- statement order of the nonexecutable statements ----
     case 24: /* nonexecutable_statement: entry_stmt */
       order_at_least(ORDER_IMPLICIT);
-      no_path = false;
-      is_transfer = false;
+      unit.no_path = false;
+      unit.is_transfer = false;
       break;
     case 25: /* nonexecutable_statement: format_stmt */
       order_at_least(ORDER_IMPLICIT);
@@ -313,23 +303,23 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     // ---- transfers of control ----
     case 38: /* executable_statement: unconditional_goto */
     case 40: /* executable_statement: assigned_goto */
-      is_transfer = true;
+      unit.is_transfer = true;
       label_statement_kind(LS_GOTO);
       break;
     case 41: /* executable_statement: arithmetic_if_stmt */
-      is_transfer = true;
+      unit.is_transfer = true;
       label_statement_kind(LS_ARITH_IF);
       break;
     case 43: /* executable_statement: stop_stmt */
-      is_transfer = true;
+      unit.is_transfer = true;
       label_statement_kind(LS_STOP);
       break;
     case 57: /* executable_statement: return_stmt */
-      is_transfer = true;
+      unit.is_transfer = true;
       label_statement_kind(LS_RETURN);
       break;
     case 37: /* executable_statement: assign_stmt */
-      is_transfer = false;
+      unit.is_transfer = false;
       label_references_assigned();
       break;
     case 36: /* executable_statement: assignment_stmt */
@@ -348,30 +338,30 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 54: /* executable_statement: close_stmt */
     case 55: /* executable_statement: inquire_stmt */
     case 56: /* executable_statement: call_stmt */
-      is_transfer = false;
+      unit.is_transfer = false;
       break;
     case 58: /* control_statement: logical_if_stmt */
-      is_transfer = false;
+      unit.is_transfer = false;
       label_statement_kind(LS_LOGICAL_IF);
       break;
     case 59: /* control_statement: block_if_stmt */
-      is_transfer = false;
+      unit.is_transfer = false;
       label_statement_kind(LS_BLOCK_IF);
       break;
     case 63: /* control_statement: do_stmt */
-      is_transfer = false;
+      unit.is_transfer = false;
       label_statement_kind(LS_DO);
       break;
     case 64: /* control_statement: end_do_stmt */
-      is_transfer = false;
+      unit.is_transfer = false;
       label_statement_kind(LS_END_DO);
       break;
     case 60: /* control_statement: else_if_stmt */
     case 61: /* control_statement: else_stmt */
     case 62: /* control_statement: end_if_stmt */
       // The start of another branch can always be reached.
-      is_transfer = false;
-      no_path = false;
+      unit.is_transfer = false;
+      unit.no_path = false;
       label_statement_kind(rule == 60 ? LS_ELSE_IF : rule == 61 ? LS_ELSE : LS_END_IF);
       break;
 
@@ -389,10 +379,10 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       entry_point(rhs[1], &rhs[3]);
       break;
     case 70: /* function_header: typed_function_start symbolic_name EOS */
-      function_without_parens(declared_type, rhs[1]);
+      function_without_parens(unit.declared_type, rhs[1]);
       break;
     case 71: /* function_header: typed_function_start symbolic_name "(" dummy_args ")" EOS */
-      function_with_dummies(declared_type, rhs[1], rhs[3]);
+      function_with_dummies(unit.declared_type, rhs[1], rhs[3]);
       break;
     case 72: /* function_header: function_start symbolic_name EOS */
       function_without_parens(T_UNDF, rhs[1]);
@@ -499,17 +489,17 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       type_keyword(T_LOGL);
       break;
     case 140: /* double_precision: tok_DOUBLE tok_PRECISION */
-      declared_type = T_DBLE;
+      unit.declared_type = T_DBLE;
       break;
     case 415: /* double_complex: tok_DOUBLE tok_COMPLEX */
-      declared_type = T_DCPX;
+      unit.declared_type = T_DCPX;
       nonstandard_at(rhs[0]);
       break;
     case 141: /* character_keyword: tok_CHARACTER */
       type_keyword(T_CHAR);
       break;
     case 142: /* character_with_len: character_keyword "*" char_length */
-      declared_type = T_CHAR;
+      unit.declared_type = T_CHAR;
       break;
     case 145: /* nonchar_decl_item: symbolic_name */
     case 146: /* nonchar_decl_item: array_declarator */
@@ -517,12 +507,12 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 150: /* char_decl_item: symbolic_name "*" char_length */
     case 151: /* char_decl_item: array_declarator */
     case 152: /* char_decl_item: array_declarator "*" char_length */
-      decl_type(rhs[0], declared_type);
+      decl_type(rhs[0], unit.declared_type);
       break;
 
     // ---- IMPLICIT ----
     case 153: /* implicit_keyword: tok_IMPLICIT */
-      in_implicit = 1;
+      lx.in_implicit = 1;
       break;
     case 154: /* implicit_stmt: implicit_keyword implicit_spec_list EOS */
       implicit_with_specs(rhs[0]);
@@ -531,26 +521,26 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       implicit_single_name(rhs[0], rhs[1]);
       break;
     case 157: /* implicit_spec_sep: (empty) */
-      initialflag = 1;  // so that the next type keyword is recognised
+      lx.initialflag = 1;  // so that the next type keyword is recognised
       break;
     case 159: /* letters_begin: (empty) */
-      implicit_letters = 1;
+      lx.implicit_letters = 1;
       break;
     case 160: /* implicit_spec: type_spec "(" letters_begin letter_range_list ")" */
-      implicit_letters = 0;
+      lx.implicit_letters = 0;
       break;
     case 163: /* letter_range: tok_letter */
-      set_implicit_range(declared_type, rhs[0].token_subclass, rhs[0].token_subclass);
+      set_implicit_range(unit.declared_type, rhs[0].token_subclass, rhs[0].token_subclass);
       break;
     case 164: /* letter_range: tok_letter "-" tok_letter */
-      if (!set_implicit_range(declared_type, rhs[0].token_subclass, rhs[2].token_subclass))
+      if (!set_implicit_range(unit.declared_type, rhs[0].token_subclass, rhs[2].token_subclass))
         yyerror(MSG_IMPLICIT_RANGE);
       break;
 
     // ---- other declaration statements ----
     case 172: /* parameter_assign: symbolic_name param_value_begin "=" parameter_value */
       decl_parameter(rhs[0], rhs[3]);
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 174: /* external_name_list: symbolic_name */
       decl_external(rhs[0]);
@@ -575,7 +565,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 213: /* assignment_stmt: lvalue "=" assign_rhs_begin expression assign_rhs_end EOS */
       // A statement function defined among the declarations: the uses recorded
       // while its definition was read are not uses before set.
-      if ((rhs[0].token_subclass & EXPR_STMT_FUN) && order_state <= ORDER_DATA)
+      if ((rhs[0].token_subclass & EXPR_STMT_FUN) && unit.order_state <= ORDER_DATA)
         forget_use_before_set(rhs[0]);
       break;
     case 217: /* assign_stmt: tok_ASSIGN label_mode_on label_ref tok_TO variable_name EOS */
@@ -598,16 +588,16 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 242: /* do_stmt: do_head tok_WHILE "(" while_cond_begin expression ")" EOS */
       note_condition(rhs[4]);
-      complex_ok = 0;
+      lx.complex_ok = 0;
       break;
     case 244: /* do_stmt: tok_DOWHILE "(" dowhile_cond_begin expression ")" EOS */
       note_condition(rhs[3]);
-      complex_ok = 0;
+      lx.complex_ok = 0;
       nonstandard_at(rhs[0]);
       break;
     case 247: /* do_head: tok_DO label_mode_on */
       nonstandard_at(rhs[0]);
-      label_expected = 0;
+      lx.label_expected = 0;
       break;
     case 250: /* end_do_stmt: tok_END tok_DO EOS */
       nonstandard_at(rhs[1]);
@@ -622,10 +612,10 @@ bool statement_action(int rule, Token* rhs, Token& result) {
 
     // ---- FORMAT ----
     case 314: /* format_begin: (empty) */
-      in_format = 1;
+      lx.in_format = 1;
       break;
     case 315: /* format_stmt: tok_FORMAT format_begin "(" format_spec_list ")" EOS */
-      in_format = 0;
+      lx.in_format = 0;
       break;
     case 330: /* format_literal_item: dollar_descriptor */
       nonstandard_at(rhs[0]);
@@ -634,7 +624,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     // ---- RETURN ----
     case 346: /* return_stmt: tok_RETURN EOS */
     case 347: /* return_stmt: tok_RETURN integer_expr EOS */
-      check_return(current_module, rhs[0]);
+      check_return(unit.current_module, rhs[0]);
       break;
 
     default:

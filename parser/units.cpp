@@ -20,54 +20,48 @@
 #include "symtab/symtab.h"
 
 void reset_parser_for_file() {
-  initialflag = 1;
-  in_implicit = 0;
-  implicit_letters = 0;
-  implicit_seen = false;
-  implicit_none = false;
-  last_token_class = EOS;  // the lexer starts as if a statement had just ended
-  complex_ok = 0;
-  order_state = ORDER_NONE;
-  // A parse abandoned inside a statement (stack overflow) may leave these modes on;
-  // they must not carry into the next file.
-  in_format = 0;
-  label_expected = 0;
+  // The lexer starts as if a statement had just ended, whatever modes a parse
+  // abandoned inside a statement (stack overflow) left on.
+  lx = LexerModes{.stmt_head = lx.stmt_head, .see_shown = lx.see_shown};
+  unit.implicit_seen = false;
+  unit.implicit_none = false;
+  unit.order_state = ORDER_NONE;
   equivalence_in_progress = false;
 }
 
 void check_missing_end(const Token* token) {
-  if (order_state >= ORDER_HEADER) {
-    unsigned line = token ? token->line_no : curr_line;
+  if (unit.order_state >= ORDER_HEADER) {
+    unsigned line = token ? token->line_no : rd.curr_line;
     emit(MSG_MISSING_END, line, NO_COLUMN, token ? "prior to statement" : "at end of file");
     end_module(token);
   }
-  order_state = ORDER_HEADER;
+  unit.order_state = ORDER_HEADER;
 }
 
 void end_module(const Token* token) {
-  if (current_module != -1) {
-    unsigned line = token ? token->line_no : curr_line;
-    if (exec_count == 0 && module_kind != T_DATA)
+  if (unit.current_module != -1) {
+    unsigned line = token ? token->line_no : rd.curr_line;
+    if (unit.exec_count == 0 && unit.module_kind != T_DATA)
       emit(MSG_NO_EXECUTABLE, line, NO_COLUMN);
     // The listing reaches the unit's last line before the label messages and the
     // unit's reports.
     if (list && token) show_source_line(token->line_no);
     check_labels();
-    export_module(current_module);
+    export_module(unit.current_module);
     dump_tables();
-    report_module(current_module, curr_line, implicit_none);
+    report_module(unit.current_module, rd.curr_line, unit.implicit_none);
     reset_local_tables();
   }
-  exec_count = 0;
-  order_state = ORDER_NONE;
-  current_module = -1;
-  implicit_seen = false;
-  implicit_none = false;
+  unit.exec_count = 0;
+  unit.order_state = ORDER_NONE;
+  unit.current_module = -1;
+  unit.implicit_seen = false;
+  unit.implicit_none = false;
 }
 
 Token* push_list_token(Token* first, const Token& token) {
   Token* element = take_pool_token();
-  if (!element) fatal(MSG_FATAL_TOKEN_SPACE, "Out of token space at line %u\n", curr_line);
+  if (!element) fatal(MSG_FATAL_TOKEN_SPACE, "Out of token space at line %u\n", rd.curr_line);
   *element = token;
   element->next_in_list = first;
   return element;

@@ -32,7 +32,7 @@ static void write_subprogram(FILE* out, const GlobalEntry& g, bool wanted_def) {
   fprintf(out, " %s %s class %d type %d flags %d %d %d %d %d 0 0 0\n",
           wanted_def ? "entry" : "external", g.name, (int)g.class_, (int)g.type, g.u, g.s, g.invf,
           g.dex, g.lbmd);
-  for (const ArgList* a = g.info.arglist; a != nullptr && a->topfile == top_file_name; a = a->next)
+  for (const ArgList* a = g.info.arglist; a != nullptr && a->topfile == src.top_file_name; a = a->next)
     if ((bool)a->def == wanted_def) write_list(out, a);
   fprintf(out, " end\n");
 }
@@ -53,7 +53,7 @@ static void write_common_block(FILE* out, const GlobalEntry& g) {
 
 void write_project_file(FILE* stream) {
   if (stream == nullptr) return;
-  fprintf(stream, "file %s\n", top_file_name);
+  fprintf(stream, "file %s\n", src.top_file_name);
 
   // Subprograms defined here, and those only referenced here, in index order.
   int defined[GLOBSYMTABSZ], referenced[GLOBSYMTABSZ];
@@ -78,7 +78,7 @@ void write_project_file(FILE* stream) {
   int n_blocks = 0;
   for (uint32_t i = 0; i < glob_symtab_top; i++) {
     const GlobalEntry& g = glob_symtab[i];
-    if (g.class_ == C_COMMON && g.info.comlist != nullptr && g.info.comlist->topfile == top_file_name)
+    if (g.class_ == C_COMMON && g.info.comlist != nullptr && g.info.comlist->topfile == src.top_file_name)
       blocks[n_blocks++] = (int)i;
   }
   fprintf(stream, " comblocks %d\n", n_blocks);

@@ -295,7 +295,7 @@ void decl_parameter(const Token& name, const Token& value) {
   LocalEntry* entry = ensure_local(name);
   entry->s = 1;
   entry->par = 1;
-  if (include_depth > 0) entry->from_include = 1;
+  if (src.include_depth > 0) entry->from_include = 1;
   // The value goes where a variable keeps nothing else; the info of a unit name
   // or of an intrinsic holds a pointer that must survive this error.
   bool info_free = entry->class_ == C_VAR && !entry->ent && !entry->int_;

@@ -132,13 +132,13 @@ CommonList* build_common_list(Token* list) {
 }
 
 int has_def_in_file(const ArgList* chain) {
-  for (const ArgList* a = chain; a != nullptr && a->topfile == top_file_name; a = a->next)
+  for (const ArgList* a = chain; a != nullptr && a->topfile == src.top_file_name; a = a->next)
     if (a->def) return 1;
   return 0;
 }
 
 int has_use_in_file(const ArgList* chain) {
-  for (const ArgList* a = chain; a != nullptr && a->topfile == top_file_name; a = a->next)
+  for (const ArgList* a = chain; a != nullptr && a->topfile == src.top_file_name; a = a->next)
     if (a->call || a->arg) return 1;
   return 0;
 }
@@ -177,7 +177,7 @@ static void export_common(LocalEntry* entry, const HashSlot& slot, int module) {
   list->module = module_global(module);
   list->line = static_cast<int16_t>(headers->line);
   list->file = headers->file;
-  list->topfile = top_file_name;
+  list->topfile = src.top_file_name;
   list->next = glob->info.comlist;
   glob->info.comlist = list;
   entry->info.comlist = list;
@@ -189,7 +189,7 @@ static void push_arglist(ArgList* list, const LocalEntry* entry, const Occurrenc
   list->module = module_global(module);
   list->file = h->file;
   list->line = static_cast<int16_t>(h->line);
-  list->topfile = top_file_name;
+  list->topfile = src.top_file_name;
   list->next = glob->info.arglist;
   glob->info.arglist = list;
 }

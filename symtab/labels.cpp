@@ -43,14 +43,14 @@ int32_t definition_of(uint32_t label) {
 }
 
 void note_fault(MessageId id, const Token& stmt, LabelStmtKind kind) {
-  int32_t r = new_row(LR_NOTE, id, current_file_name, stmt.line_no, 0);
+  int32_t r = new_row(LR_NOTE, id, src.current_file_name, stmt.line_no, 0);
   label_rows[r].label = kind;
   // A loop ending on a statement it may not end on still nests.
   if (id != MSG_DO_TERMINAL_KIND) lb.nesting_fault = true;
 }
 
 void define_label(const Token& label, int32_t block) {
-  int32_t r = new_row(LR_DEF, lb.kind, current_file_name, label.line_no, label.col_no);
+  int32_t r = new_row(LR_DEF, lb.kind, src.current_file_name, label.line_no, label.col_no);
   label_rows[r].label = label.label_val;
   label_rows[r].block = block;
   if (label.label_val > MAX_LABEL) return;
@@ -61,7 +61,7 @@ void define_label(const Token& label, int32_t block) {
 }
 
 void open_block(LabelBlockKind kind, const Token& stmt, uint32_t label) {
-  int32_t r = new_row(LR_BLOCK, kind, current_file_name, stmt.line_no, 0);
+  int32_t r = new_row(LR_BLOCK, kind, src.current_file_name, stmt.line_no, 0);
   label_rows[r].label = label;
   label_rows[r].block = innermost_block();
   label_open_blocks[lb.open_count++] = r;
@@ -166,7 +166,7 @@ void continue_if(const Token* label, const Token& stmt) {
     return;
   }
   // The next block of the same IF lies beside the one that ends here.
-  int32_t r = new_row(LR_BLOCK, LB_IF, current_file_name, stmt.line_no, 0);
+  int32_t r = new_row(LR_BLOCK, LB_IF, src.current_file_name, stmt.line_no, 0);
   label_rows[r].block = outside;
   label_open_blocks[i] = r;
 }
@@ -201,7 +201,7 @@ void settle_references() {
 }
 
 void add_reference(const Token& label, LabelUse use) {
-  int32_t r = new_row(LR_REF, use, current_file_name, label.line_no, label.col_no);
+  int32_t r = new_row(LR_REF, use, src.current_file_name, label.line_no, label.col_no);
   label_rows[r].label = label.label_val;
   label_rows[r].block = innermost_block();
 }

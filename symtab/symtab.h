@@ -29,7 +29,7 @@ struct HashSlot {
 struct OccurrenceRecord {
   Token* tokens;             // argument, dummy or common-variable list; null when none
   OccurrenceRecord* next;    // next (older) occurrence of the same symbol
-  const char* file;          // current_file_name when the record was made
+  const char* file;          // src.current_file_name when the record was made
   uint16_t line;             // line of the name token
   uint8_t ext : 1;           // an EXTERNAL declaration
   uint8_t arg : 1;           // the name passed as an actual argument
@@ -89,7 +89,7 @@ struct ArgList {
   ArgEntry* args;        // numargs entries, null when 0
   GlobalEntry* module;   // module where the occurrence was found
   const char* file;      // file of the occurrence (an include file if in one)
-  const char* topfile;   // top_file_name at module end; compared by identity
+  const char* topfile;   // src.top_file_name at module end; compared by identity
   int16_t line;
   uint8_t def : 1;       // a definition (dummy arguments)
   uint8_t call : 1;      // an invocation (actual arguments)

@@ -225,7 +225,7 @@ OccurrenceRecord* new_list_header(const Token& name_token) {
   if (header == nullptr) fatal(MSG_FATAL_MEMORY, "Out of space for token list");
   header->tokens = nullptr;
   header->next = nullptr;
-  header->file = current_file_name;
+  header->file = src.current_file_name;
   header->line = name_token.line_no;
   return header;
 }
@@ -307,6 +307,6 @@ void reset_local_tables() {
 }
 
 void set_input_file_name(const char* name) {
-  current_file_name = name;
-  top_file_name = name;
+  src.current_file_name = name;
+  src.top_file_name = name;
 }

@@ -31,11 +31,11 @@ class DeclTest : public ::testing::Test {
     reset_global_names();
     reset_local_tables();
     equivalence_in_progress = false;
-    include_depth = 0;
+    src.include_depth = 0;
     // No source is held: messages print no echo and no caret.
-    line_shown = prev_shown = true;
-    next_line = 60000;
-    prev_line_no = 59999;
+    rd.line_shown = src.prev_shown = true;
+    rd.next_line = 60000;
+    src.prev_line_no = 59999;
     build_intrinsic_index();
     saved = output_stream;
     output_stream = open_memstream(&text, &size);

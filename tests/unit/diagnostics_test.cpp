@@ -21,23 +21,17 @@ namespace {
 class Diagnostics : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_line = line_buf, saved_prev = prev_buf, saved_file = current_file_name;
-    saved_next = next_line, saved_prev_no = prev_line_no, saved_stmt = stmt_line;
-    saved_tabs = tab_count, saved_shown = line_shown, saved_prev_shown = prev_shown;
-    saved_depth = include_depth, saved_list = list, saved_port = portability, saved_wordy = wordy;
+    saved_rd = rd, saved_src = src;
+    saved_list = list, saved_port = portability, saved_wordy = wordy;
   }
   void TearDown() override {
-    line_buf = saved_line, prev_buf = saved_prev, current_file_name = saved_file;
-    next_line = saved_next, prev_line_no = saved_prev_no, stmt_line = saved_stmt;
-    tab_count = saved_tabs, line_shown = saved_shown, prev_shown = saved_prev_shown;
-    include_depth = saved_depth, list = saved_list, portability = saved_port, wordy = saved_wordy;
+    rd = saved_rd, src = saved_src;
+    list = saved_list, portability = saved_port, wordy = saved_wordy;
     error_count = 0, warning_count = 0;
   }
-  char *saved_line, *saved_prev;
-  const char* saved_file;
-  unsigned saved_next, saved_prev_no, saved_stmt, saved_tabs;
-  bool saved_shown, saved_prev_shown, saved_wordy;
-  int saved_depth;
+  ReadPosition saved_rd;
+  HeldLines saved_src;
+  bool saved_wordy;
   int16_t saved_list, saved_port;
 };
 
@@ -46,14 +40,14 @@ char previous[] = "      Y = 2";
 
 // Line 4 is the previous line and line 5 the newest; neither has been printed.
 void hold_two_lines() {
-  line_buf = newest;
-  prev_buf = previous;
-  next_line = 5;
-  prev_line_no = 4;
-  line_shown = false;
-  prev_shown = false;
-  stmt_line = 4;
-  include_depth = 0;
+  src.line_buf = newest;
+  src.prev_buf = previous;
+  rd.next_line = 5;
+  src.prev_line_no = 4;
+  rd.line_shown = false;
+  src.prev_shown = false;
+  src.stmt_line = 4;
+  src.include_depth = 0;
   error_count = 0;
   warning_count = 0;
 }
@@ -119,8 +113,8 @@ TEST_F(Diagnostics, MessageShapes) {
   for (const MessageCase& c : cases) {
     hold_two_lines();
     list = c.listing;
-    include_depth = c.depth;
-    current_file_name = "common.inc";
+    src.include_depth = c.depth;
+    src.current_file_name = "common.inc";
     std::string got = captured([&] { emit(c.id, c.line, c.col); });
     EXPECT_EQ(got, all[k]) << c.what;
     EXPECT_EQ(error_count, c.errors) << c.what;
@@ -145,7 +139,7 @@ TEST_F(Diagnostics, WordsFillTheRowText) {
   };
   for (const Case& c : cases) {
     hold_two_lines();
-    line_shown = prev_shown = true;
+    rd.line_shown = src.prev_shown = true;
     std::string got = captured([&] { emit(c.id, 5, 25, c.a, c.b); });
     const char* label = message_rows[c.id].severity == FSEV_ERROR ? "Error" : "Warning";
     EXPECT_EQ(got, caret(8 + 24) + "\n" + label + " near line 5 col 25: " + c.want)
@@ -178,7 +172,7 @@ TEST_F(Diagnostics, FileSummary) {
   for (const SummaryCase& c : cases) {
     wordy = c.wordy_on;
     portability = c.portable;
-    tab_count = c.tabs;
+    src.tab_count = c.tabs;
     error_count = c.errors;
     warning_count = c.warnings;
     std::string got = captured([] { report_file_summary("f.f"); });

@@ -43,22 +43,20 @@ std::string read_all(FILE* stream) {
 class Findings : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_output = output_stream, saved_file = current_file_name, saved_depth = include_depth;
-    saved_stmt = stmt_line, saved_shown = line_shown, saved_prev_shown = prev_shown;
+    saved_output = output_stream, saved_rd = rd, saved_src = src;
     findings_reset();
     findings_stream = tmpfile();
     output_stream = tmpfile();
-    include_depth = 0;
-    current_file_name = "main.f";
-    line_shown = prev_shown = true;  // no echo: the report is not what is tested here
+    src.include_depth = 0;
+    src.current_file_name = "main.f";
+    rd.line_shown = src.prev_shown = true;  // no echo: the report is not what is tested here
   }
   void TearDown() override {
     pending.open = false;
     fclose(findings_stream);
     fclose(output_stream);
     findings_reset();
-    output_stream = saved_output, current_file_name = saved_file, include_depth = saved_depth;
-    stmt_line = saved_stmt, line_shown = saved_shown, prev_shown = saved_prev_shown;
+    output_stream = saved_output, rd = saved_rd, src = saved_src;
     error_count = warning_count = 0;
   }
   std::string findings_written() {
@@ -66,10 +64,8 @@ class Findings : public ::testing::Test {
     return read_all(findings_stream);
   }
   FILE* saved_output;
-  const char* saved_file;
-  int saved_depth;
-  unsigned saved_stmt;
-  bool saved_shown, saved_prev_shown;
+  ReadPosition saved_rd;
+  HeldLines saved_src;
 };
 
 TEST(MessageTable, IdentifiersAreUniqueLowerCaseWords) {
@@ -122,14 +118,14 @@ TEST(MessageTable, DescriptionsAreTheTextsWithTheirBlanksSqueezed) {
 
 TEST_F(Findings, GccLinesForEveryColumnKind) {
   output_format = FORMAT_GCC;
-  stmt_line = 8;
+  src.stmt_line = 8;
   emit(MSG_SYNTAX_ERROR, 5, 7);
   emit(MSG_NO_EXECUTABLE, 6, NO_COLUMN);
   emit(MSG_VALUE_NOT_SET, 9, END_OF_STMT, "F");
   emit(MSG_HOLLERITH, 3, 4);
   emit(MSG_INLINE_COMMENT, 4, 25);
-  include_depth = 1;
-  current_file_name = "common.inc";
+  src.include_depth = 1;
+  src.current_file_name = "common.inc";
   emit(MSG_ILLEGAL_CHAR, 2, 10);
   EXPECT_EQ(findings_written(),
             "main.f:5:7: error: syntax error [syntax-error]\n"
@@ -420,7 +416,7 @@ void expect_sarif_structure(const nlohmann::json& log) {
 
 TEST_F(Findings, SarifLogHasTheRequiredProperties) {
   output_format = FORMAT_SARIF;
-  current_file_name = "dir with blank/main.f";
+  src.current_file_name = "dir with blank/main.f";
   emit(MSG_SYNTAX_ERROR, 5, 7);
   emit(MSG_NO_EXECUTABLE, 6, NO_COLUMN);
   PositionReport report{MSG_ARG_TYPE, "S"};
@@ -461,7 +457,7 @@ TEST_F(Findings, FailedRunSaysSoInTheLog) {
 
 TEST_F(Findings, TextsThatAreNotUtf8StillMakeALog) {
   output_format = FORMAT_SARIF;
-  current_file_name = "caf\xe9.f";
+  src.current_file_name = "caf\xe9.f";
   emit(MSG_SYNTAX_ERROR, 1, 1);
   findings_finish_run(true, nullptr);
   nlohmann::json log = nlohmann::json::parse(read_all(findings_stream));

@@ -40,13 +40,13 @@ namespace {
 
 struct LookupCase {
   const char* word;
-  int initial;       // initialflag before the lookup
-  int next;          // curr_char: the character after the word
-  int last;          // last_token_class
-  int implicit;      // in_implicit
+  int initial;       // lx.initialflag before the lookup
+  int next;          // rd.curr_char: the character after the word
+  int last;          // lx.last_token_class
+  int implicit;      // lx.in_implicit
   int want_code;     // keyword code, 0 for an identifier
-  int want_initial;  // initialflag after
-  int want_head;     // stmt_head after (-1: unchanged)
+  int want_initial;  // lx.initialflag after
+  int want_head;     // lx.stmt_head after (-1: unchanged)
 };
 
 const LookupCase lookup_cases[] = {
@@ -84,16 +84,16 @@ const LookupCase lookup_cases[] = {
 TEST(KeywordLookup, ContextRules) {
   init_keyword_hash();
   for (const LookupCase& c : lookup_cases) {
-    initialflag = c.initial;
-    curr_char = static_cast<int16_t>(c.next);
-    last_token_class = c.last;
-    in_implicit = c.implicit;
-    stmt_head = -1;
+    lx.initialflag = c.initial;
+    rd.curr_char = static_cast<int16_t>(c.next);
+    lx.last_token_class = c.last;
+    lx.in_implicit = c.implicit;
+    lx.stmt_head = -1;
     int got = keyword_lookup(c.word);
     EXPECT_EQ(got, c.want_code) << c.word << " before '" << static_cast<char>(c.next) << "'";
-    EXPECT_EQ(initialflag, c.want_initial) << c.word;
-    EXPECT_EQ(stmt_head, c.want_head) << c.word;
+    EXPECT_EQ(lx.initialflag, c.want_initial) << c.word;
+    EXPECT_EQ(lx.stmt_head, c.want_head) << c.word;
   }
-  in_implicit = 0;
-  last_token_class = EOS;
+  lx.in_implicit = 0;
+  lx.last_token_class = EOS;
 }

@@ -160,14 +160,14 @@ TEST(ProjectRoundTrip, TableAndReportSurviveTheProjectFiles) {
   for (const SourceFile& sf : program) {
     std::string src = (dir / sf.name).string();
     std::ofstream(src) << sf.text;
-    input_stream = fopen(src.c_str(), "r");
-    ASSERT_NE(input_stream, nullptr);
+    reader.input_stream = fopen(src.c_str(), "r");
+    ASSERT_NE(reader.input_stream, nullptr);
     begin_project_output((dir / fs::path(sf.name).replace_extension(".prj")).c_str());
-    ASSERT_NE(project_stream, nullptr);
+    ASSERT_NE(run.project_stream, nullptr);
     output_stream = sink;
     // The recorded file names are the words of the command line, as in a real run.
     process_file(sf.name);
-    fclose(input_stream);
+    fclose(reader.input_stream);
   }
   project = 0;
   std::string from_source = snapshot();

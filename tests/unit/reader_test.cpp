@@ -66,7 +66,7 @@ class ReaderTest : public ::testing::Test {
  protected:
   FILE* out = nullptr;
   std::vector<Delivered> got;
-  std::vector<std::string> include_names;  // kept alive: current_file_name points here
+  std::vector<std::string> include_names;  // kept alive: src.current_file_name points here
 
   void SetUp() override {
     list = f77 = debug = 0;
@@ -86,48 +86,48 @@ class ReaderTest : public ::testing::Test {
   }
 
   // Reads the source the way the tokenizer does: every character once, strings
-  // marked with in_string, and an INCLUDE statement followed at its end.
+  // marked with reader.in_string, and an INCLUDE statement followed at its end.
   void run(const std::string& source) {
     std::string path = write_file("main.f", source);
-    input_stream = std::fopen(path.c_str(), "r");
-    current_file_name = "main.f";
+    reader.input_stream = std::fopen(path.c_str(), "r");
+    src.current_file_name = "main.f";
     got.clear();
-    order_state = 0;  // no program unit open: the end-of-file check stays quiet
+    unit.order_state = 0;  // no program unit open: the end-of-file check stays quiet
     init_reader();
     std::string stmt;
-    for (int steps = 0; curr_char != END_OF_INPUT && steps < 100000; steps++) {
-      got.push_back({curr_char, curr_line, curr_col});
-      if (curr_char == '\'') {
-        if (!in_string) {
-          in_string = true;
+    for (int steps = 0; rd.curr_char != END_OF_INPUT && steps < 100000; steps++) {
+      got.push_back({rd.curr_char, rd.curr_line, rd.curr_col});
+      if (rd.curr_char == '\'') {
+        if (!reader.in_string) {
+          reader.in_string = true;
         } else {
           // As the tokenizer does: a quote next doubles this one, anything else
           // follows the closing quote.
           stmt += '\'';
-          quote_doubled = peek_char == '\'';
-          if (peek_char != '\'' && peek_char != LINE_FEED) in_string = false;
+          reader.quote_doubled = rd.peek_char == '\'';
+          if (rd.peek_char != '\'' && rd.peek_char != LINE_FEED) reader.in_string = false;
           advance_char();
-          quote_doubled = false;
-          if (curr_char != '\'') in_string = false;
+          reader.quote_doubled = false;
+          if (rd.curr_char != '\'') reader.in_string = false;
           continue;
         }
       }
-      if (curr_char == EOS) {
-        in_string = false;
+      if (rd.curr_char == EOS) {
+        reader.in_string = false;
         advance_char();
         std::string name = include_name(stmt);
         stmt.clear();
         if (!name.empty()) {
           include_names.push_back(scratch_dir() + "/" + name);
-          begin_include(include_names.back().c_str(), curr_line);
+          begin_include(include_names.back().c_str(), rd.curr_line);
         }
         continue;
       }
-      stmt += static_cast<char>(curr_char);
+      stmt += static_cast<char>(rd.curr_char);
       advance_char();
     }
     finish_reader();
-    std::fclose(input_stream);
+    std::fclose(reader.input_stream);
   }
 
   std::string chars() const {
@@ -214,7 +214,7 @@ TEST_F(ReaderTest, CountsColumnsWithTabStopsAndPlacesEndOfStatement) {
     EXPECT_EQ(got[w.at].line, w.line) << "at " << w.at;
     EXPECT_EQ(got[w.at].col, w.col) << "at " << w.at;
   }
-  EXPECT_EQ(tab_count, 3u);
+  EXPECT_EQ(src.tab_count, 3u);
 }
 
 TEST_F(ReaderTest, ListingPrintsEveryLineOnceInOrder) {
@@ -282,8 +282,8 @@ TEST_F(ReaderTest, IncludedTextStandsInPlaceOfTheIncludeLine) {
   run("      INCLUDE 'inc1.f'\n10    X=1\n");
   // The label after the INCLUDE keeps its first digit.
   EXPECT_EQ(chars(), "      INCLUDE 'inc1.f'#      Y=2##10    X=1##");
-  EXPECT_EQ(include_depth, 0);
-  EXPECT_STREQ(current_file_name, "main.f");
+  EXPECT_EQ(src.include_depth, 0);
+  EXPECT_STREQ(src.current_file_name, "main.f");
   EXPECT_EQ(output(), "\nIncluding file " + scratch_dir() + "/inc1.f:");
 }
 
@@ -333,7 +333,7 @@ TEST_F(ReaderTest, SeventeenthNestedIncludeIsRefused) {
   for (size_t i = stream.find("X=1"); i != std::string::npos; i = stream.find("X=1", i + 1)) xs++;
   EXPECT_EQ(xs, 16u);
   EXPECT_EQ(stream.substr(stream.size() - 7), "  Y=2##");
-  EXPECT_EQ(include_depth, 0);
+  EXPECT_EQ(src.include_depth, 0);
 }
 
 TEST_F(ReaderTest, IncludeOfAFileBeingReadIsRefused) {
@@ -350,7 +350,7 @@ TEST_F(ReaderTest, IncludeOfAFileBeingReadIsRefused) {
   size_t xs = 0;
   for (size_t i = stream.find("X=1"); i != std::string::npos; i = stream.find("X=1", i + 1)) xs++;
   EXPECT_EQ(xs, 1u);
-  EXPECT_EQ(include_depth, 0);
+  EXPECT_EQ(src.include_depth, 0);
 }
 
 TEST_F(ReaderTest, DebugTracesIncludeEntryAndExit) {
@@ -368,20 +368,20 @@ TEST_F(ReaderTest, FinishingInsideAnIncludeReturnsToTheFileArgument) {
   write_file("inc4.f", "      Y=2\n      Z=3\n");
   std::string path = write_file("main4.f", "      INCLUDE 'inc4.f'\n      X=1\n");
   FILE* main_stream = std::fopen(path.c_str(), "r");
-  input_stream = main_stream;
-  current_file_name = "main4.f";
-  order_state = 0;
+  reader.input_stream = main_stream;
+  src.current_file_name = "main4.f";
+  unit.order_state = 0;
   init_reader();
-  while (curr_char != EOS) advance_char();
+  while (rd.curr_char != EOS) advance_char();
   advance_char();
   std::string name = scratch_dir() + "/inc4.f";
-  begin_include(name.c_str(), curr_line);
-  ASSERT_EQ(include_depth, 1);
+  begin_include(name.c_str(), rd.curr_line);
+  ASSERT_EQ(src.include_depth, 1);
   advance_char();  // the parse is given up here
   finish_reader();
-  EXPECT_EQ(include_depth, 0);
-  EXPECT_EQ(input_stream, main_stream);
-  EXPECT_STREQ(current_file_name, "main4.f");
+  EXPECT_EQ(src.include_depth, 0);
+  EXPECT_EQ(reader.input_stream, main_stream);
+  EXPECT_STREQ(src.current_file_name, "main4.f");
   std::fclose(main_stream);
 }
 

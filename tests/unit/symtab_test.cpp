@@ -326,7 +326,7 @@ TEST_F(SymtabTest, PoolAndLists) {
 
 TEST_F(SymtabTest, OccurrenceRecords) {
   set_input_file_name("main.for");
-  EXPECT_STREQ(top_file_name, "main.for");
+  EXPECT_STREQ(src.top_file_name, "main.for");
   LocalEntry* entry = add_local_entry(slot_for_name("F"), T_UNDF, C_SUBPROG);
   Token name{};
   name.line_no = 12;

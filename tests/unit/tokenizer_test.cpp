@@ -44,22 +44,22 @@ std::vector<Token> tokenize(const char* source, Modes modes = {}) {
   init_keyword_hash();
   reset_local_tables();
   error_count = warning_count = 0;
-  input_stream = in;
+  reader.input_stream = in;
   init_reader();
-  initialflag = 1;
-  last_token_class = EOS;
-  complex_ok = modes.complex;
-  in_format = modes.format;
-  label_expected = modes.label;
+  lx.initialflag = 1;
+  lx.last_token_class = EOS;
+  lx.complex_ok = modes.complex;
+  lx.in_format = modes.format;
+  lx.label_expected = modes.label;
   std::vector<Token> got;
   for (int guard = 0; guard < 1000; guard++) {
-    implicit_letters = modes.letters;
+    lx.implicit_letters = modes.letters;
     int code = yylex();
     EXPECT_EQ(code, yylval.token_class);
     got.push_back(yylval);
     if (code == -1) break;
   }
-  complex_ok = in_format = label_expected = implicit_letters = 0;
+  lx.complex_ok = lx.in_format = lx.label_expected = lx.implicit_letters = 0;
   std::fflush(out);
   std::rewind(out);
   captured.clear();

@@ -67,7 +67,7 @@ TEST_F(Units, ExhaustedPoolEndsTheRun) {
   Token item = value_of(T_INTG, 0, 0);
   Token* first = nullptr;
   for (int i = 0; i < TOKENSPACESZ; ++i) first = push_list_token(first, item);
-  curr_line = 42;
+  rd.curr_line = 42;
   EXPECT_EXIT(push_list_token(first, item), ::testing::ExitedWithCode(1),
               "^Out of token space at line 42\n$");
 }
