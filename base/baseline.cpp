@@ -78,6 +78,11 @@ bool baseline_read(const char* name) {
   return ok;
 }
 
+bool baseline_holds(uint64_t fingerprint) {
+  auto it = bl.known.find(fingerprint);
+  return it != bl.known.end() && it->second > 0;
+}
+
 bool baseline_take(uint64_t fingerprint) {
   auto it = bl.known.find(fingerprint);
   if (it == bl.known.end() || it->second == 0) return false;

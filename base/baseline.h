@@ -23,6 +23,8 @@ void baseline_reset();
 bool baseline_read(const char* name);
 // True when the baseline holds one more finding with this fingerprint; takes it.
 bool baseline_take(uint64_t fingerprint);
+// True when it holds one, without taking it.
+bool baseline_holds(uint64_t fingerprint);
 // Records a finding for --write-baseline.
 void baseline_record(const char* file, const char* ident, uint64_t fingerprint, const char* text);
 // Writes the --write-baseline file, sorted, through a temporary file renamed over it.

@@ -483,9 +483,10 @@ static void decide_fate() {
   const char* file = own != nullptr ? own->file : nullptr;
   fate.suppression = suppression_covering(pending.id, file, own != nullptr ? own->line : 0);
   uint64_t fingerprint = finding_fingerprint(pending);
-  // A suppressed finding still takes its baseline entry, so that the entry is not
-  // left over for an equal finding elsewhere.
-  if (bl.read_name != nullptr) fate.in_baseline = baseline_take(fingerprint);
+  // A suppressed finding is not written to a baseline, so it takes no entry of one
+  // either: that entry belongs to an equal finding that is not suppressed.
+  if (bl.read_name != nullptr)
+    fate.in_baseline = fate.suppression < 0 ? baseline_take(fingerprint) : baseline_holds(fingerprint);
   if (fate.suppression < 0)
     baseline_record(file, message_rows[pending.id].ident, fingerprint, pending.text);
 }
