@@ -545,8 +545,8 @@ void report_unused_suppression(const char* file, unsigned line, const char* what
   char text[FINDING_TEXT_SIZE];
   snprintf(text, sizeof text, message_rows[MSG_UNUSED_SUPPRESSION].text, what);
   append_text(text, "", note);
-  fprintf(output_stream, "\nWarning near line %u file %s: %s", line, file, text);
   finding_begin(MSG_UNUSED_SUPPRESSION, file, line, "%s", text);
+  if (finding_is_new()) fprintf(output_stream, "\nWarning near line %u file %s: %s", line, file, text);
   findings_flush();
 }
 
