@@ -19,8 +19,7 @@
 static constexpr int LINE_WIDTH = 78;  // name lists wrap before passing this width
 
 // The place of the module's findings: the file and line of its first statement.
-static const char* report_file = nullptr;  // null outside a module's report
-static unsigned report_line = 0;
+ReportPlace rp;
 
 // Storage sizes for the common-block layout check.
 static int storage_size(int type) { return (type >= 0 && type < NUM_TYPES) ? type_size[type] : 0; }
@@ -126,7 +125,7 @@ int print_variable_table(const SymbolList& list) {
 static void report_module_line(MessageId id, const char* module_name) {
   char text[FINDING_TEXT_SIZE];
   report_heading_text(text, sizeof text, id, module_name);
-  finding_begin(id, report_file, report_line, "%s", text);
+  finding_begin(id, rp.report_file, rp.report_line, "%s", text);
   if (finding_is_new()) fputs(text, output_stream);
 }
 
@@ -156,7 +155,7 @@ void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char*
     if (!qualifies_for_usage(entry, u, s, ubs)) continue;
     if (heading[0] == '\0')
       report_heading_text(heading, sizeof heading, usage_list_id(u, s), module_name);
-    finding_begin(usage_list_id(u, s), report_file, report_line, "%s %s%s", heading, entry->name,
+    finding_begin(usage_list_id(u, s), rp.report_file, rp.report_line, "%s %s%s", heading, entry->name,
                   entry->arg ? " (dummy argument)" : "");
     if (!finding_is_new()) continue;
     if (written++ == 0) fputs(heading, output_stream);
@@ -355,7 +354,7 @@ static bool print_titled_names(SymbolList& names, MessageId id, const char* modu
   char heading[FINDING_TEXT_SIZE];
   report_heading_text(heading, sizeof heading, id, module_name);
   keep_new_names(names, [&](const char* name) {
-    finding_begin(id, report_file, report_line, "%s %s", heading, name);
+    finding_begin(id, rp.report_file, rp.report_line, "%s %s", heading, name);
   });
   if (names.count == 0) return false;
   fputs(heading, output_stream);
@@ -410,7 +409,7 @@ static void report_possible_arrays(const char* module_name) {
   if (names.count == 0) return;
   sort_by_name(names);
   keep_new_names(names, [&](const char* name) {
-    finding_begin(MSG_POSSIBLE_ARRAY, report_file, report_line,
+    finding_begin(MSG_POSSIBLE_ARRAY, rp.report_file, rp.report_line,
                   "possibly undeclared array %s in module %s", name, module_name);
   });
   if (names.count == 0) return;
@@ -451,7 +450,7 @@ static void report_mixed_equivalences(const char* module_name) {
     if (!ring_mixes_types(e, members)) continue;
     sort_by_name(members);
     report_heading_text(heading, sizeof heading, MSG_MIXED_EQUIVALENCE, module_name);
-    finding_begin(MSG_MIXED_EQUIVALENCE, report_file, report_line, "%s", heading);
+    finding_begin(MSG_MIXED_EQUIVALENCE, rp.report_file, rp.report_line, "%s", heading);
     for (int k = 0; k < members.count; ++k) finding_append(members.sym[k]->name);
     if (!finding_is_new()) continue;
     fputs(rings++ == 0 ? heading : " and", output_stream);
@@ -499,14 +498,14 @@ static void report_unused_labels(const char* module_name) {
 // exported (a name defined twice has older ones); the line the parser has reached
 // when it has none.
 static void find_report_place(int module, unsigned line) {
-  report_file = src.current_file_name;
-  report_line = line;
+  rp.report_file = src.current_file_name;
+  rp.report_line = line;
   const GlobalEntry* glob = hashtab[module].glob;
   if (glob == nullptr || glob->class_ != C_SUBPROG) return;
   for (const ArgList* a = glob->info.arglist; a != nullptr; a = a->next)
     if (a->def && a->module == glob && a->file != nullptr) {
-      report_file = a->file;
-      report_line = static_cast<uint16_t>(a->line);
+      rp.report_file = a->file;
+      rp.report_line = static_cast<uint16_t>(a->line);
       return;
     }
 }

@@ -6,6 +6,13 @@
 
 #include "symtab/symtab.h"
 
+// The place of the module's findings: the file and line of its first statement.
+struct ReportPlace {
+  const char* report_file = nullptr;  // null outside a module's report
+  unsigned report_line = 0;
+};
+extern ReportPlace rp;
+
 // A list of local symbols, at most the whole local table.
 struct SymbolList {
   LocalEntry* sym[LOCSYMTABSZ];

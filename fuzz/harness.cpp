@@ -15,6 +15,8 @@
 #include "base/diagnostics.h"
 #include "driver/driver.h"
 #include "base/options.h"
+#include "checks/module_reports.h"
+#include "project/project_reader.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/tokenizer.h"
@@ -69,7 +71,7 @@ static void list_globals() {
   SAVE(rd); SAVE(src); SAVE(reader);
   SAVE(lx); SAVE(unit);
   SAVE(yychar); SAVE(yylval); SAVE(yyval); SAVE(yyerrflag); SAVE(control_item_count);
-  SAVE(equivalence_in_progress);
+  SAVE(equivalence_in_progress); SAVE(slot_log); SAVE(rp); SAVE(pr);
   SAVE(label_rows); SAVE(label_row_count); SAVE(label_first_definition);
   SAVE(label_open_blocks); SAVE(lb);
 }

@@ -18,10 +18,7 @@ constexpr int MAX_KEYWORD = 5;    // characters of a list keyword
 constexpr int NUM_LIST_FLAGS = 4;
 constexpr int NUM_SYMBOL_FLAGS = 8;
 
-// ---- reader state ----
-static FILE* in;                   // the project file being read
-static const char* section_file;   // top file name of the section being read
-static const char* last_file = ""; // last list file name that was not the top file name
+ProjectReaderState pr;
 
 [[noreturn]] static void read_error() {
   fatal(MSG_FATAL_PROJECT_READ, "Oops-- error reading project file at line %d\n",
@@ -30,14 +27,14 @@ static const char* last_file = ""; // last list file name that was not the top f
 
 static void skip_line() {
   int c;
-  while ((c = getc(in)) != '\n')
+  while ((c = getc(pr.in)) != '\n')
     if (c == EOF) read_error();
   ++input_being_read.project_line;
 }
 
 static int skip_space() {
   int c;
-  while ((c = getc(in)) != EOF && isspace(c)) {
+  while ((c = getc(pr.in)) != EOF && isspace(c)) {
   }
   return c;
 }
@@ -49,12 +46,12 @@ static void match_keyword(const char* keyword) {
   int c = skip_space();
   for (const char* k = keyword; *k; k++) {
     if (c != (unsigned char)*k) {
-      if (c != EOF) ungetc(c, in);
+      if (c != EOF) ungetc(c, pr.in);
       return;
     }
-    c = getc(in);
+    c = getc(pr.in);
   }
-  if (c != EOF) ungetc(c, in);
+  if (c != EOF) ungetc(c, pr.in);
 }
 
 // A word of at most `limit` characters up to white space; false at end of file.
@@ -64,9 +61,9 @@ static bool read_word(char* buffer, int limit) {
   int n = 0;
   while (c != EOF && !isspace(c) && n < limit) {
     buffer[n++] = (char)c;
-    c = getc(in);
+    c = getc(pr.in);
   }
-  if (c != EOF) ungetc(c, in);
+  if (c != EOF) ungetc(c, pr.in);
   buffer[n] = '\0';
   return true;
 }
@@ -81,16 +78,16 @@ static int16_t read_number() {
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
-    c = getc(in);
+    c = getc(pr.in);
   }
   if (!isdigit(c)) read_error();
   long value = 0;
   while (isdigit(c)) {
     value = value * 10 + (c - '0');
     if (value > 32768) read_error();
-    c = getc(in);
+    c = getc(pr.in);
   }
-  if (c != EOF) ungetc(c, in);
+  if (c != EOF) ungetc(c, pr.in);
   if (negative) value = -value;
   if (value > INT16_MAX) read_error();
   return (int16_t)value;
@@ -120,10 +117,10 @@ static void read_flags(int16_t* values, int count) {
 
 // The section's top file name, the remembered include name, or a new copy.
 static const char* shared_file_name(const char* text) {
-  if (strcmp(text, section_file) == 0) return section_file;
-  if (strcmp(text, last_file) != 0) last_file = strdup(text);
-  if (last_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
-  return last_file;
+  if (strcmp(text, pr.section_file) == 0) return pr.section_file;
+  if (strcmp(text, pr.last_file) != 0) pr.last_file = strdup(text);
+  if (pr.last_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
+  return pr.last_file;
 }
 
 static GlobalEntry* subprogram_symbol(const char* name, int type) {
@@ -185,7 +182,7 @@ static void read_list(GlobalEntry* subprogram) {
   a->numargs = (int16_t)numargs;
   a->args = args;
   a->module = mod;
-  a->topfile = section_file;
+  a->topfile = pr.section_file;
   a->file = shared_file_name(file);
   a->line = line;
   a->def = f[0] & 1, a->call = f[1] & 1, a->ext = f[2] & 1, a->arg = f[3] & 1;
@@ -252,7 +249,7 @@ static void read_common_section() {
     add_global_entry(mslot, T_UNDF, C_SUBPROG);
   }
   c->module = hashtab[mslot].glob;
-  c->topfile = section_file;
+  c->topfile = pr.section_file;
   c->file = shared_file_name(file);
   c->next = g->info.comlist;
   g->info.comlist = c;
@@ -271,19 +268,19 @@ static bool read_section_header() {
   char name[MAX_WORD + 1];
   // The "file" keyword stands at the very start of its line.
   for (const char* k = "file"; *k; k++) {
-    int c = getc(in);
+    int c = getc(pr.in);
     if (c == EOF) return false;
     if (c != (unsigned char)*k) read_error();
   }
   if (!read_word(name, MAX_WORD)) return false;
-  section_file = strdup(name);
-  if (section_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
+  pr.section_file = strdup(name);
+  if (pr.section_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
   skip_line();
   return true;
 }
 
 void read_project_file(FILE* stream) {
-  in = stream;
+  pr.in = stream;
   input_being_read.project_line = 1;
   while (read_section_header()) {
     int entries = read_count(" entries");

@@ -141,6 +141,26 @@ extern uint32_t glob_symtab_used;  // global symbols
 extern uint32_t glob_strings_used; // global name space
 extern uint32_t intrinsic_clashes; // clash count of the intrinsic hash index
 
+// What the per-module reset of the hash table needs to know: the slots named since
+// the last reset (only the table routines fill a slot, and each names it first; when
+// the list is full, as a run given up part way may leave it, the reset rebuilds the
+// whole table), the slot of each local entry, and the globals settled in their slots.
+struct SlotLog {
+  int16_t named_slots[HASHSZ];
+  int named_slot_count = 0;
+  int16_t local_entry_slot[LOCSYMTABSZ];  // the slot of each local entry
+  // Global entries in their settled slots since the last reset, or -1 when the table
+  // must be rebuilt from nothing (the global table emptied, or never settled); and
+  // the six-character setting of the hash that placed them.
+  int64_t settled_globals = -1;
+  bool settled_sixchar = false;
+  // The slots that settled globals named, so that a rebuild clears those and the
+  // named ones rather than the whole table (a large table costs a megabyte of stores).
+  int16_t settled_slots[HASHSZ];
+  int settled_slot_count = 0;
+};
+extern SlotLog slot_log;
+
 // ---- operations --------------------------------------------------------------
 uint32_t name_hash(const char* name);
 uint32_t plain_hash(const char* name);

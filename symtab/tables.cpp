@@ -45,27 +45,11 @@ uint32_t intrinsic_clashes = 0;  // clashes in the intrinsic hash index
 // cleared, the local entries are taken out of the slots they were put in, and the
 // globals added since are entered after the others. The work is that of the module,
 // whatever the number of globals.
-//
-// Slots given a name since the last reset; only the routines below fill a slot, and
-// each fills it by naming it first. When the list is full (a run given up part way
-// may leave it stale) the reset rebuilds the whole table.
-static int16_t named_slots[HASHSZ];
-static int named_slot_count = 0;
-// The slot of each local entry, so that the reset can take it out again.
-static int16_t local_entry_slot[LOCSYMTABSZ];
-// Global entries in their settled slots since the last reset, or -1 when the table
-// must be rebuilt from nothing (the global table emptied, or never settled); and the
-// six-character setting of the hash that placed them.
-static int64_t settled_globals = -1;
-static bool settled_sixchar = false;
-// The slots that settled globals named, so that a rebuild clears those and the named
-// ones rather than the whole table (a large table costs a megabyte of stores).
-static int16_t settled_slots[HASHSZ];
-static int settled_slot_count = 0;
+SlotLog slot_log;
 
 static void note_named_slot(int slot) {
-  if (named_slot_count < HASHSZ) named_slots[named_slot_count] = static_cast<int16_t>(slot);
-  named_slot_count += 1;
+  if (slot_log.named_slot_count < HASHSZ) slot_log.named_slots[slot_log.named_slot_count] = static_cast<int16_t>(slot);
+  slot_log.named_slot_count += 1;
 }
 
 // ---- hashing ----
@@ -153,13 +137,13 @@ char* store_global_name(const char* text) {
 
 void reset_global_names() {
   glob_str_top = STRSPACESZ;
-  settled_globals = -1;
+  slot_log.settled_globals = -1;
 }
 
 // ---- entries ----
 LocalEntry* add_local_entry(int slot, int type, int cls) {
   if (loc_symtab_top >= LOCSYMTABSZ) fatal(MSG_FATAL_LOCAL_SYMTAB, "\nOops! out of space in local symbol table.\n");
-  local_entry_slot[loc_symtab_top] = static_cast<int16_t>(slot);
+  slot_log.local_entry_slot[loc_symtab_top] = static_cast<int16_t>(slot);
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = LocalEntry{};
@@ -268,40 +252,40 @@ static void settle_globals(uint32_t first) {
     int slot = probe_slot(entry->name);
     if (hashtab[slot].name == nullptr) {
       hashtab[slot].name = entry->name;
-      settled_slots[settled_slot_count++] = static_cast<int16_t>(slot);
+      slot_log.settled_slots[slot_log.settled_slot_count++] = static_cast<int16_t>(slot);
     }
     if (entry->class_ == C_COMMON)
       hashtab[slot].Cglob = entry;
     else
       hashtab[slot].glob = entry;
   }
-  settled_globals = glob_symtab_top;
-  settled_sixchar = sixchar != 0;
+  slot_log.settled_globals = glob_symtab_top;
+  slot_log.settled_sixchar = sixchar != 0;
 }
 
 void reset_local_tables() {
-  bool rebuild = settled_globals < 0 || settled_globals > glob_symtab_top ||
-                 settled_sixchar != (sixchar != 0) || named_slot_count > HASHSZ;
-  if (rebuild && named_slot_count > HASHSZ) {
+  bool rebuild = slot_log.settled_globals < 0 || slot_log.settled_globals > glob_symtab_top ||
+                 slot_log.settled_sixchar != (sixchar != 0) || slot_log.named_slot_count > HASHSZ;
+  if (rebuild && slot_log.named_slot_count > HASHSZ) {
     for (HashSlot& slot : hashtab) slot = HashSlot{};
-    settled_slot_count = 0;
+    slot_log.settled_slot_count = 0;
   } else if (rebuild) {
-    for (int i = 0; i < named_slot_count; i++) hashtab[named_slots[i]] = HashSlot{};
-    for (int i = 0; i < settled_slot_count; i++) hashtab[settled_slots[i]] = HashSlot{};
-    settled_slot_count = 0;
+    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab[slot_log.named_slots[i]] = HashSlot{};
+    for (int i = 0; i < slot_log.settled_slot_count; i++) hashtab[slot_log.settled_slots[i]] = HashSlot{};
+    slot_log.settled_slot_count = 0;
   } else {
     for (uint32_t i = 0; i < loc_symtab_top; i++) {
-      HashSlot& slot = hashtab[local_entry_slot[i]];
+      HashSlot& slot = hashtab[slot_log.local_entry_slot[i]];
       slot.loc = nullptr;
       slot.Cloc = nullptr;
     }
-    for (int i = 0; i < named_slot_count; i++) hashtab[named_slots[i]] = HashSlot{};
+    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab[slot_log.named_slots[i]] = HashSlot{};
   }
-  named_slot_count = 0;
+  slot_log.named_slot_count = 0;
   loc_symtab_top = 0;
   loc_str_top = 0;
   token_pool_top = 0;
-  settle_globals(rebuild ? 0 : static_cast<uint32_t>(settled_globals));
+  settle_globals(rebuild ? 0 : static_cast<uint32_t>(slot_log.settled_globals));
   restore_implicit_defaults();
   reset_label_table();
 }
