@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/capacity.h"
 #include "base/diagnostics.h"
@@ -338,6 +339,17 @@ static void refuse_value(const LongOption& lo, const char* given) {
   }
 }
 
+// How a message names where an option's value came from: "--disable" or, from the
+// environment, "KORVANE_DISABLE".
+static std::string option_label(const LongOption& lo, bool from_env) {
+  if (!from_env) return std::string("--") + lo.name;
+  char env_name[40];
+  make_env_name(env_name, lo.name);
+  for (char* p = env_name; *p != '\0'; p++)
+    if (*p == '-') *p = '_';
+  return env_name;
+}
+
 // Sets one long option from its value; false when the value does not do.
 static bool apply_long_option(const LongOption& lo, const char* value, bool from_env) {
   int choice = lo.kind == LK_CHOICE ? choice_index(lo.value, value) : 0;
@@ -356,13 +368,13 @@ static bool apply_long_option(const LongOption& lo, const char* value, bool from
       include_dirs[include_dir_count++] = value;
       break;
     case LO_MAX_RESULTS: max_results = count; break;
-    case LO_DISABLE: return apply_rule_list(RULE_DISABLE, lo.name, value);
-    case LO_ENABLE: return apply_rule_list(RULE_ENABLE, lo.name, value);
-    case LO_ERROR: return apply_rule_list(RULE_ERROR, lo.name, value);
-    case LO_WARNING: return apply_rule_list(RULE_WARNING, lo.name, value);
+    case LO_DISABLE: return apply_rule_list(RULE_DISABLE, option_label(lo, from_env).c_str(), value);
+    case LO_ENABLE: return apply_rule_list(RULE_ENABLE, option_label(lo, from_env).c_str(), value);
+    case LO_ERROR: return apply_rule_list(RULE_ERROR, option_label(lo, from_env).c_str(), value);
+    case LO_WARNING: return apply_rule_list(RULE_WARNING, option_label(lo, from_env).c_str(), value);
     case LO_BASELINE: return baseline_read(value);
     case LO_WRITE_BASELINE: bl.write_name = value; break;
-    case LO_UNUSED_LABELS: return apply_rule_list(RULE_ENABLE, "enable", "unused-label");
+    case LO_UNUSED_LABELS: return apply_rule_list(RULE_ENABLE, "--enable", "unused-label");
     case LO_HELP: help_asked = true; break;
     case LO_VERSION: version_asked = true; break;
   }

@@ -85,7 +85,7 @@ static void apply_pattern(RuleAction action, const char* pattern) {
   }
 }
 
-bool apply_rule_list(RuleAction action, const char* option_name, const char* list) {
+bool apply_rule_list(RuleAction action, const char* given, const char* list) {
   // Every pattern is checked before any is applied, so a usage error changes nothing.
   std::string all = list;
   for (size_t start = 0; start <= all.size();) {
@@ -93,8 +93,8 @@ bool apply_rule_list(RuleAction action, const char* option_name, const char* lis
     if (end == std::string::npos) end = all.size();
     std::string pattern = all.substr(start, end - start);
     if (!rule_pattern_known(pattern.c_str())) {
-      fprintf(stderr, "korvane: --%s=%s: unknown identifier \"%s\" (the README lists them)\n",
-              option_name, list, pattern.c_str());
+      fprintf(stderr, "korvane: %s=%s: unknown identifier \"%s\" (the README lists them)\n",
+              given, list, pattern.c_str());
       return false;
     }
     start = end + 1;

@@ -30,7 +30,8 @@ bool rule_is_fixed(MessageId id);
 bool rule_pattern_matches(const char* pattern, const char* ident);
 // True when some identifier matches the pattern.
 bool rule_pattern_known(const char* pattern);
-// Applies one comma-separated list of patterns. A pattern that names no identifier
-// is a usage error: the message goes to standard error and the result is false.
+// Applies one comma-separated list of patterns, given by the option or variable named
+// given ("--disable", "KORVANE_DISABLE"). A pattern that names no identifier is a
+// usage error: the message goes to standard error and the result is false.
 // A fixed kind named by its identifier draws a message and is left as it is.
-bool apply_rule_list(RuleAction action, const char* option_name, const char* list);
+bool apply_rule_list(RuleAction action, const char* given, const char* list);

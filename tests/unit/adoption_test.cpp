@@ -21,22 +21,22 @@ TEST(RulePatterns, ExactNamesAndPrefixes) {
 
 TEST(RuleLists, AppliedInOrderAndCheckedFirst) {
   rules_reset();
-  EXPECT_TRUE(apply_rule_list(RULE_DISABLE, "--disable=arg-*", "arg-*"));
+  EXPECT_TRUE(apply_rule_list(RULE_DISABLE, "--disable", "arg-*"));
   EXPECT_FALSE(rules.enabled[MSG_ARG_COUNT]);
-  EXPECT_TRUE(apply_rule_list(RULE_ENABLE, "--enable=arg-count", "arg-count"));
+  EXPECT_TRUE(apply_rule_list(RULE_ENABLE, "--enable", "arg-count"));
   EXPECT_TRUE(rules.enabled[MSG_ARG_COUNT]);
   EXPECT_FALSE(rules.enabled[MSG_ARG_TYPE]);
   // One unknown pattern rejects the whole list, so the valid ones before it are not applied.
-  EXPECT_FALSE(apply_rule_list(RULE_DISABLE, "--disable=no-path,nosuch", "no-path,nosuch"));
+  EXPECT_FALSE(apply_rule_list(RULE_DISABLE, "--disable", "no-path,nosuch"));
   EXPECT_TRUE(rules.enabled[MSG_NO_PATH]);
-  EXPECT_FALSE(apply_rule_list(RULE_DISABLE, "--disable=no-path,", "no-path,"));
-  EXPECT_FALSE(apply_rule_list(RULE_ERROR, "--error=zz-*", "zz-*"));
+  EXPECT_FALSE(apply_rule_list(RULE_DISABLE, "--disable", "no-path,"));
+  EXPECT_FALSE(apply_rule_list(RULE_ERROR, "--error", "zz-*"));
   // A "*" pattern passes over the fixed kinds.
-  EXPECT_TRUE(apply_rule_list(RULE_DISABLE, "--disable=*", "*"));
+  EXPECT_TRUE(apply_rule_list(RULE_DISABLE, "--disable", "*"));
   EXPECT_TRUE(rules.enabled[MSG_SYNTAX_ERROR]);
   EXPECT_TRUE(rules.enabled[MSG_STATEMENT_ORDER]);
   EXPECT_FALSE(rules.enabled[MSG_UNUSED]);
-  EXPECT_TRUE(apply_rule_list(RULE_WARNING, "--warning=type-*", "type-*"));
+  EXPECT_TRUE(apply_rule_list(RULE_WARNING, "--warning", "type-*"));
   EXPECT_EQ(rules.severity[MSG_MISMATCH_ASSIGN], FSEV_WARNING);
   EXPECT_EQ(rules.severity[MSG_SYNTAX_ERROR], FSEV_NONE);
   rules_reset();

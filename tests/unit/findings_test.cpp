@@ -208,7 +208,7 @@ TEST_F(Findings, HiddenFindingsLeaveOutTheirReportLines) {
     ASSERT_TRUE(report_position(report, "\n  at position %d:", i));
     report_place("s.f", i == 1 ? 3 : 7, "S", "\n\tDummy arg is modified ");
   }
-  apply_rule_list(RULE_DISABLE, "disable", "never-invoked");
+  apply_rule_list(RULE_DISABLE, "--disable", "never-invoked");
   report_begin(MSG_NEVER_INVOKED, "T");
   report_place("t.f", 1, "T", "\n\tdefined ");
   findings_flush();

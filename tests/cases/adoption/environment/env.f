@@ -1,0 +1,5 @@
+      PROGRAM ENV
+      INTEGER K, L, M
+      K = L
+      CALL TWO(K)
+      END

@@ -1,0 +1,4 @@
+      SUBROUTINE TWO(I, J)
+      INTEGER I, J
+      I = J
+      END
