@@ -13,6 +13,7 @@
 #include "base/options.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"
+#include "tests/unit/capture.h"
 
 namespace {
 
@@ -50,20 +51,6 @@ void hold_two_lines() {
   src.include_depth = 0;
   error_count = 0;
   warning_count = 0;
-}
-
-// Runs body with output_stream captured and returns what it printed.
-template <typename Body>
-std::string captured(Body body) {
-  FILE* saved = output_stream;
-  output_stream = tmpfile();
-  body();
-  std::string text;
-  rewind(output_stream);
-  for (int c; (c = fgetc(output_stream)) != EOF;) text += (char)c;
-  fclose(output_stream);
-  output_stream = saved;
-  return text;
 }
 
 struct MessageCase {

@@ -27,16 +27,9 @@
 #include "base/rule_texts.h"
 #include "lexer/reader.h"
 #include "symtab/symtab.h"
+#include "tests/unit/capture.h"
 
 namespace {
-
-std::string read_all(FILE* stream) {
-  std::string text;
-  fflush(stream);
-  rewind(stream);
-  for (int c; (c = fgetc(stream)) != EOF;) text += (char)c;
-  return text;
-}
 
 // Each test starts from a reset sink whose output and report go to scratch files; the
 // reader and counter globals that the messages read are put back afterwards.

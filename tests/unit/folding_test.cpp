@@ -11,21 +11,9 @@
 #include "symtab/declarations.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
+#include "tests/unit/capture.h"
 
 namespace {
-
-template <typename Body>
-std::string captured(Body body) {
-  FILE* saved = output_stream;
-  output_stream = tmpfile();
-  body();
-  std::string out;
-  rewind(output_stream);
-  for (int c; (c = fgetc(output_stream)) != EOF;) out += static_cast<char>(c);
-  fclose(output_stream);
-  output_stream = saved;
-  return out;
-}
 
 TEST(IntPow, SixteenBitPowers) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "driver/driver.h"
 #include "base/options.h"
 #include "symtab/intrinsics.h"
+#include "tests/unit/capture.h"
 
 namespace {
 
@@ -128,15 +129,9 @@ std::string run_check(const char* name, std::vector<int> types, bool missing_lis
   list_token.next_in_list = head;
   list_token.line_no = 30;
   list_token.col_no = 7;
-  FILE* saved = output_stream;
-  output_stream = tmpfile();
-  check_intrinsic_call(name_token, missing_list ? nullptr : &list_token, lookup_intrinsic(name));
-  std::string out;
-  rewind(output_stream);
-  for (int c; (c = fgetc(output_stream)) != EOF;) out += static_cast<char>(c);
-  fclose(output_stream);
-  output_stream = saved;
-  return out;
+  return captured([&] {
+    check_intrinsic_call(name_token, missing_list ? nullptr : &list_token, lookup_intrinsic(name));
+  });
 }
 
 const std::string COUNT = ": intrinsic function used with wrong number of arguments:  ";

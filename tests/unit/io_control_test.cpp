@@ -13,6 +13,7 @@
 #include "symtab/io_control.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
+#include "tests/unit/capture.h"
 
 namespace {
 
@@ -103,14 +104,8 @@ Result run_item(const Item& item) {
   }
   int16_t saved_f77 = f77;
   f77 = item.f77_switch;
-  FILE* saved = output_stream;
-  output_stream = tmpfile();
-  check_io_item(keyword, value, item.stmt);
   Result r;
-  rewind(output_stream);
-  for (int c; (c = fgetc(output_stream)) != EOF;) r.out += static_cast<char>(c);
-  fclose(output_stream);
-  output_stream = saved;
+  r.out = captured([&] { check_io_item(keyword, value, item.stmt); });
   f77 = saved_f77;
   if (item.kind == NAME) {
     const LocalEntry* e = hashtab[value.value.int_val].loc;
@@ -182,14 +177,7 @@ TEST(IoItem, BareNameItem) {
   Token name{};
   name.line_no = 4;
   name.col_no = 20;
-  FILE* saved = output_stream;
-  output_stream = tmpfile();
-  bad_io_item(name);
-  std::string out;
-  rewind(output_stream);
-  for (int c; (c = fgetc(output_stream)) != EOF;) out += static_cast<char>(c);
-  fclose(output_stream);
-  output_stream = saved;
+  std::string out = captured([&] { bad_io_item(name); });
   EXPECT_EQ(out, "\nError near line 4 col 20: Illegal control-list item");
 }
 

@@ -15,22 +15,9 @@
 #include "symtab/intrinsics.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
+#include "tests/unit/capture.h"
 
 namespace {
-
-// Runs body with the output stream redirected; returns what was printed.
-template <typename Body>
-std::string captured(Body body) {
-  FILE* saved = output_stream;
-  output_stream = tmpfile();
-  body();
-  std::string out;
-  rewind(output_stream);
-  for (int c; (c = fgetc(output_stream)) != EOF;) out += static_cast<char>(c);
-  fclose(output_stream);
-  output_stream = saved;
-  return out;
-}
 
 Token at(int type, int16_t flags, uint16_t line, uint8_t col) {
   Token t{};

@@ -10,26 +10,9 @@
 #include "parser/units.h"
 #include "symtab/symtab.h"
 #include "typing/typing.h"
+#include "tests/unit/capture.h"
 
 namespace {
-
-// Captures everything written to output_stream while it lives.
-struct Capture {
-  FILE* saved;
-  FILE* file;
-  Capture() : saved(output_stream), file(std::tmpfile()) { output_stream = file; }
-  std::string text() {
-    std::fflush(file);
-    std::rewind(file);
-    std::string out;
-    for (int c; (c = std::fgetc(file)) != EOF;) out.push_back(static_cast<char>(c));
-    return out;
-  }
-  ~Capture() {
-    output_stream = saved;
-    std::fclose(file);
-  }
-};
 
 Token value_of(int type, int16_t flags, int16_t int_val) {
   Token t{};
