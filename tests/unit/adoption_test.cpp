@@ -1,9 +1,11 @@
-// Identifier patterns, the rule lists of the long options and the suppression comment
-// scanner, as tables of cases.
+// Identifier patterns, the rule lists of the long options, the suppression comment
+// scanner and the baseline file reader, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "base/baseline.h"
 #include "base/rules.h"
 #include "base/suppressions.h"
 
@@ -91,4 +93,50 @@ TEST(SuppressionComments, CoverTheNextStatementOfTheirFile) {
   EXPECT_EQ(suppression_covering(MSG_NO_PATH, "a.f", 5), 0);
   EXPECT_TRUE(sup.list[0].used);
   suppressions_reset();
+}
+
+// A baseline file of one line after the header: read, or refused as malformed.
+TEST(BaselineFile, LinesReadOrRefused) {
+  struct Case { const char* line; bool ok; };
+  const Case cases[] = {
+      {"a.f\tno-path\t0123456789abcdef\tNo path to this statement", true},
+      {"a.f\tno-path\t0123456789abcdef\tNo path to this statement\r", true},
+      {"a.f\tno-path\t0123456789abcdef\t", true},
+      {"# a comment", true},
+      {"", true},
+      {"a.f\tno-path\t0123456789abcdef", false},
+      {"a.f\tno-path\t0123456789ABCDEF\tNo path", false},
+      {"a.f\tno-path\t0123456789abcde\tNo path", false},
+      {"a.f\tno-such-rule\t0123456789abcdef\tNo path", false},
+      {"\tno-path\t0123456789abcdef\tNo path", false},
+      {"a.f no-path 0123456789abcdef No path", false},
+  };
+  std::string name = testing::TempDir() + "korvane-baseline-test.txt";
+  for (const Case& c : cases) {
+    FILE* f = fopen(name.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fprintf(f, "# korvane baseline: file, identifier, fingerprint, text\n%s\n", c.line);
+    fclose(f);
+    baseline_reset();
+    FILE* saved_stderr = stderr;
+    stderr = tmpfile();  // the refusal's message is the end-to-end cases' concern
+    bool got = baseline_read(name.c_str());
+    fclose(stderr);
+    stderr = saved_stderr;
+    EXPECT_EQ(got, c.ok) << c.line;
+  }
+  // Equal lines count twice.
+  FILE* f = fopen(name.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fprintf(f, "a.f\tno-path\t00000000000000ff\tx\na.f\tno-path\t00000000000000ff\tx\n");
+  fclose(f);
+  baseline_reset();
+  ASSERT_TRUE(baseline_read(name.c_str()));
+  EXPECT_TRUE(baseline_holds(0xff));
+  EXPECT_TRUE(baseline_take(0xff));
+  EXPECT_TRUE(baseline_take(0xff));
+  EXPECT_FALSE(baseline_take(0xff));
+  EXPECT_FALSE(baseline_holds(0xff));
+  remove(name.c_str());
+  baseline_reset();
 }
