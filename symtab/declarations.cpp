@@ -327,6 +327,14 @@ void decl_stmt_fun(const Token& name, Token* dummy_list) {
     entry->info.toks = nullptr;
   } else if (entry->class_ == C_VAR) {
     entry->info.toks = nullptr;
+  } else if (entry->int_) {
+    // The definition takes the name from the intrinsic, as it would had it come
+    // first; info, which holds the intrinsic's row, starts the definition's chain.
+    // A name declared INTRINSIC cannot also be a statement function.
+    if (entry->dex) error_naming(name, MSG_INTRINSIC_EXTERNAL, name);
+    entry->int_ = 0;
+    entry->info.toks = nullptr;
+    entry->class_ = C_STMTFUN;
   }
   add_occurrence(entry, name, dummy_list);
   // Dummies in source order, so that calls can be matched position by position.

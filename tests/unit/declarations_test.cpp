@@ -378,6 +378,44 @@ TEST_F(DeclTest, StatementFunctions) {
   EXPECT_TRUE(entry("Y")->u);
 }
 
+// A definition over a name taken for an intrinsic leaves no intrinsic flag beside
+// the definition's chain: later references are checked against the definition.
+TEST_F(DeclTest, StatementFunctionOverIntrinsic) {
+  Token ref = name("CMPLX", 1, 11);
+  Token x = value_of("X", 1, 17);
+  Token rl = list_of({&x});
+  note_func_ref(ref, &rl);
+  LocalEntry* e = entry("CMPLX");
+  ASSERT_TRUE(e->int_);
+
+  Token def = name("CMPLX", 2, 7);
+  Token d1 = value_of("A"), d2 = value_of("B");
+  Token dl = list_of({&d1, &d2});
+  decl_stmt_fun(def, &dl);
+  EXPECT_FALSE(e->int_);
+  EXPECT_EQ(e->class_, C_STMTFUN);
+  EXPECT_EQ(e->info.toks->tokens, &d1);
+  EXPECT_EQ(output(), "");
+
+  Token call = name("CMPLX", 3, 11);
+  Token empty = list_of({});
+  note_func_ref(call, &empty);
+  EXPECT_EQ(output(),
+            "\nError near line 3 col 11: function invoked with incorrect number of arguments");
+
+  // Declared INTRINSIC, the name cannot be defined as well.
+  Token decl = name("SIN", 4, 17);
+  decl_intrinsic(decl);
+  Token sin_def = name("SIN", 5, 7);
+  Token d3 = value_of("A");
+  Token sl = list_of({&d3});
+  decl_stmt_fun(sin_def, &sl);
+  EXPECT_EQ(output(),
+            "\nError near line 5 col 7: Cannot declare same subprogram both intrinsic and external: SIN");
+  EXPECT_FALSE(entry("SIN")->int_);
+  EXPECT_EQ(entry("SIN")->class_, C_STMTFUN);
+}
+
 TEST_F(DeclTest, UsesAndSets) {
   Token n = name("N", 3, 12);
   note_param_use(n);
