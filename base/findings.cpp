@@ -21,6 +21,7 @@
 #include "base/source.h"
 #include "base/streams.h"
 #include "base/suppressions.h"
+#include "base/version.h"
 
 #ifndef KORVANE_INFORMATION_URI
 #define KORVANE_INFORMATION_URI "https://korvane.invalid/"
@@ -402,7 +403,7 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
       {"version", "2.1.0"},
       {"runs", nlohmann::ordered_json::array({{
                    {"tool", {{"driver", {{"name", "KORVANE"},
-                                         {"version", "2.5"},
+                                         {"version", KORVANE_VERSION},
                                          {"informationUri", KORVANE_INFORMATION_URI},
                                          {"rules", sarif_rules()}}}}},
                    {"invocations", nlohmann::ordered_json::array({invocation})},

@@ -15,6 +15,7 @@
 #include "base/findings.h"
 #include "base/rules.h"
 #include "base/streams.h"
+#include "base/version.h"
 
 // ---- switches ----
 int16_t declare = 0;      // list identifiers of undeclared type
@@ -465,6 +466,6 @@ LongOptionsOutcome read_long_options(const std::vector<const char*>& words) {
   for (const char* word : words)
     if (strncmp(word, "--", 2) == 0 && !read_long_word(word)) return LONG_REFUSED;
   if (help_asked) print_long_help();
-  if (version_asked && !help_asked) printf("KORVANE Version 2.5 January 1992\n");
+  if (version_asked && !help_asked) printf("%s\n", KORVANE_VERSION_LINE);
   return help_asked || version_asked ? LONG_DONE : LONG_RUN;
 }

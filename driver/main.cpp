@@ -19,9 +19,10 @@
 #include "project/project_reader.h"
 #include "symtab/intrinsics.h"
 #include "symtab/symtab.h"
+#include "base/version.h"
 
 static void print_banner() {
-  fprintf(output_stream, "%s%s%s", wordy ? "\n" : "", "KORVANE Version 2.5 January 1992",
+  fprintf(output_stream, "%s%s%s", wordy ? "\n" : "", KORVANE_VERSION_LINE,
           wordy ? "\n" : "");
 }
 

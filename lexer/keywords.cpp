@@ -1,5 +1,6 @@
 // Keyword recognition: the keyword table, its hash, and the context rules that
 // decide whether a scanned word is a keyword at this point of the statement.
+#include "lexer/char_class.h"
 #include "lexer/keywords.h"
 
 #include <cstdio>
@@ -90,10 +91,6 @@ void fill_keyword_hash(const KeywordEntry* rows, int count, int16_t* slots) {
 }
 
 void init_keyword_hash() { fill_keyword_hash(keyword_table, NUM_KEYWORDS, keyword_hash); }
-
-static bool is_white(int c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

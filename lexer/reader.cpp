@@ -8,6 +8,7 @@
 // been read) can still echo its line. Without the listing a comment line is simply
 // overwritten by the next read; with it every line passes through src.prev_buf so that
 // the listing prints each line once, one line behind the reader.
+#include "lexer/char_class.h"
 #include "lexer/reader.h"
 
 #include <cstdlib>
@@ -114,14 +115,14 @@ int continuation_index(const char* text) {
   }
   if (col != 6) return 0;
   int c = static_cast<unsigned char>(text[i]);
-  if (c == '\0' || reader_white_space(c) || c == '0') return 0;
+  if (c == '\0' || is_white(c) || c == '0') return 0;
   return i;
 }
 
 bool has_text_past_72(const char* text) {
   unsigned col = 1;
   for (int i = 0; text[i] != '\0'; i++) {
-    if (col > 72 && !reader_white_space(static_cast<unsigned char>(text[i]))) return true;
+    if (col > 72 && !is_white(static_cast<unsigned char>(text[i]))) return true;
     col = column_after(text[i], col);
   }
   return false;
@@ -270,7 +271,7 @@ void advance_char_careful() {
     // A zero in the continuation column of an initial line reads as a blank.
     if (rd.next_col == 6 && rd.peek_char == '0') rd.peek_char = ' ';
     if (!reader.skipping_blanks) return;
-    if (!reader_white_space(rd.peek_char)) {
+    if (!is_white(rd.peek_char)) {
       reader.skipping_blanks = false;
       return;
     }

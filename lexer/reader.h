@@ -37,10 +37,6 @@ struct ReaderState {
 };
 extern ReaderState reader;
 
-// White space for the reader and the tokenizer: blank, tab, CR, LF, VT, FF.
-inline bool reader_white_space(int c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // An error at the character the tokenizer is looking at.
 void yyerror(MessageId id);

@@ -1,6 +1,7 @@
 // The tokenizer: scans labels, words, numbers, strings, Hollerith constants, dotted
 // operators, edit descriptors, IMPLICIT letters and punctuation from the reader's
 // character stream, and prints the token trace under the tokens switch.
+#include "lexer/char_class.h"
 #include "lexer/tokenizer.h"
 
 #include <cmath>
@@ -27,42 +28,6 @@ constexpr int WORD_BUF = MAXIDSIZE + 1;          // a word and its terminator
 constexpr int DOTTED_KEEP = 7;                   // letters kept of a dotted word
 constexpr int STRING_BUF = MAX_STRING_LEN + 2;   // a string, its terminator and a spare
 
-// ---- character classes ----
-// One byte of class bits per character value, so that each test is one load. The
-// reader's marks (EOS 127, end of input -1, read as byte 255) have no class, nor has
-// any byte of 128 and more.
-enum : uint8_t {
-  CC_WHITE = 1,   // blank, tab, CR, LF, VT, FF
-  CC_DIGIT = 2,   // 0-9
-  CC_LETTER = 4,  // A-Z, a-z
-  CC_WORD = 8,    // letters, digits and "_": the characters of a word
-  CC_LEGAL = 16,  // the characters a token may start with (white space, EOS aside)
-};
-
-struct CharTables {
-  uint8_t cls[256];
-  char upper[256];  // the character in upper case
-};
-
-static constexpr CharTables make_char_tables() {
-  CharTables t{};
-  for (int c = 0; c < 256; c++) {
-    uint8_t k = 0;
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') k |= CC_WHITE;
-    if (c >= '0' && c <= '9') k |= CC_DIGIT | CC_WORD | CC_LEGAL;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) k |= CC_LETTER | CC_WORD | CC_LEGAL;
-    if (c == '_') k |= CC_WORD;
-    for (char p : std::initializer_list<char>{' ', '$', '\'', '(', ')', '*', '+', ',', '-', '.', '/', ':', '=', '_'})
-      if (c == p) k |= CC_LEGAL;
-    t.cls[c] = k;
-    t.upper[c] = static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
-  }
-  return t;
-}
-static constexpr CharTables char_tables = make_char_tables();
-
-static bool has_class(int c, uint8_t k) { return (char_tables.cls[c & 0xFF] & k) != 0; }
-static bool is_white(int c) { return has_class(c, CC_WHITE); }
 static bool is_digit(int c) { return has_class(c, CC_DIGIT); }
 static bool is_letter(int c) { return has_class(c, CC_LETTER); }
 static int to_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
@@ -231,7 +196,7 @@ static void advance_in_hollerith(long after) {
 static void scan_hollerith(Token& t, long count) {
   lx.initialflag = 0;
   reader.in_string = true;
-  while (count > 0 && rd.curr_char != EOS && rd.curr_char != -1) {
+  while (count > 0 && rd.curr_char != EOS && rd.curr_char != END_OF_INPUT) {
     if (rd.curr_char != '\n') count--;
     advance_in_hollerith(count);
   }
@@ -446,7 +411,7 @@ static void scan_string() {
   advance_char();
   for (;;) {
     while (rd.curr_char == '\n') advance_char();
-    if (rd.curr_char == EOS || rd.curr_char == -1) {
+    if (rd.curr_char == EOS || rd.curr_char == END_OF_INPUT) {
       yyerror(MSG_UNCLOSED_STRING);
       break;
     }
@@ -579,7 +544,7 @@ static void scan_punctuation() {
 static void skip_to_token() {
   for (;;) {
     skip_white();
-    if (rd.curr_char == EOS || rd.curr_char == -1) return;
+    if (rd.curr_char == EOS || rd.curr_char == END_OF_INPUT) return;
     bool in_label_field = rd.curr_col >= 1 && rd.curr_col <= 5;
     if (is_legal_char(rd.curr_char) && !(in_label_field && !is_digit(rd.curr_char))) return;
     yyerror(MSG_ILLEGAL_CHAR);
@@ -612,11 +577,11 @@ int yylex() {
   // a token whose value is 0.
   std::memset(&tok.value, 0, sizeof tok.value);
   tok.token_subclass = 0;
-  if (rd.curr_char != -1) skip_to_token();
+  if (rd.curr_char != END_OF_INPUT) skip_to_token();
   tok.line_no = static_cast<uint32_t>(rd.curr_line);
   tok.col_no = static_cast<uint8_t>(rd.curr_col);
-  if (rd.curr_char == -1)
-    tok.token_class = -1;
+  if (rd.curr_char == END_OF_INPUT)
+    tok.token_class = END_OF_INPUT;
   else
     dispatch_token();
   if (tok.token_class == EOS) {
