@@ -95,6 +95,13 @@ void decl_module(int type, const Token& name, const Token* dummy_list) {
   // The unit's own name is a variable of the unit (a function's result).
   LocalEntry* entry = hashtab[slot].loc;
   if (entry == nullptr) entry = add_local_entry(slot, type, C_VAR);
+  // An ENTRY named like an intrinsic referenced before makes the name a user
+  // subprogram, as a reference to one would; its info is the entry's chain from now.
+  if (entry->int_) {
+    if (entry->dex) error_naming(name, MSG_INTRINSIC_EXTERNAL, name);
+    entry->int_ = 0;
+    entry->ext = 1;
+  }
   if (!entry->ent) entry->info.toks = nullptr;
   add_occurrence(entry, name, dummy_list);
   entry->ent = 1;
