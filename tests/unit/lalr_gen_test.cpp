@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,10 @@ namespace {
 // One folder per process: the test programs of both capacity sets may run at once.
 const std::string work_dir =
     std::string(::testing::TempDir()) + "lalr_gen_test_" + std::to_string(getpid());
+// ... removed when the test program ends.
+const struct RemoveWorkDir {
+  ~RemoveWorkDir() { std::filesystem::remove_all(work_dir); }
+} remove_work_dir;
 
 struct GenRun {
   int status;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,20 @@ struct Delivered {
   unsigned line, col;
 };
 
-std::string scratch_dir() {
-  static std::string dir;
-  if (dir.empty()) {
-    char pattern[] = "/tmp/reader_test_XXXXXX";
-    dir = mkdtemp(pattern);
+// The scratch folder of this process, removed when the test program ends.
+struct ScratchDir {
+  std::string path;
+  ~ScratchDir() {
+    if (!path.empty()) std::filesystem::remove_all(path);
   }
-  return dir;
+} scratch;
+
+std::string scratch_dir() {
+  if (scratch.path.empty()) {
+    char pattern[] = "/tmp/reader_test_XXXXXX";
+    scratch.path = mkdtemp(pattern);
+  }
+  return scratch.path;
 }
 
 std::string write_file(const std::string& name, const std::string& text) {
