@@ -101,8 +101,11 @@ void begin_project_output(const char* project_name) {
     if (!po.unnamed && temporary_name[0] != '\0') unlink(temporary_name);
     temporary_name[0] = '\0';
     failure_cleanup_file = nullptr;
-    fprintf(stderr, "\nCannot open %s for output\n", project_name);
-  } else if (verbose) {
+    // Exit status 0 would tell a build (make, xargs) that NAME.prj is up to date,
+    // and an earlier one that could not be removed would stand in for the source.
+    fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", project_name);
+  }
+  if (verbose) {
     fprintf(stderr, "\nProject file is %s\n", project_name);
   }
 }

@@ -1,0 +1,3 @@
+      SUBROUTINE A(X)
+      X = 1.0
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE B(Y)
+      Y = 2.0
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE C(Z)
+      Z = 3.0
+      END
