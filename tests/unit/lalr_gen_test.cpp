@@ -172,3 +172,20 @@ TEST(LalrGen, LeavesUnchangedOutputsUntouched) {
 }
 
 }  // namespace
+
+namespace {
+// The named terminals (codes from 256) become the X-macro list, in code order,
+// whatever the order of their %token lines; character terminals are left out.
+TEST(LalrGen, WritesTheNamedTerminalsInCodeOrder) {
+  GenRun run = generate(
+      "%start e\n%token \"+\" 43\n%token later 258\n%token id 257\n%nonterm e t\n"
+      "%%\n1 e : t \"+\" later\n2 t : id\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(work_dir + "/terminal_list.h");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string got = text.str();
+  std::string list = got.substr(got.find("#define"));
+  EXPECT_EQ(list, "#define TERMINAL_LIST(X) \\\n  X(id, 257) \\\n  X(later, 258)\n");
+}
+}  // namespace
