@@ -67,29 +67,13 @@ int exception_action(int state) {
   return i + 1 < YYNEXCA ? yyexca[i + 1] : 0;
 }
 
-// Which action file has the case of each production, learned at its first
-// reduction: statement_action declines a production it has no case for without doing
-// anything, so from then on the production goes straight to expression_action.
-enum : uint8_t { OWNER_UNKNOWN, OWNER_STATEMENT, OWNER_EXPRESSION };
-std::array<uint8_t, YYNPROD> action_owner{};
-
-// Runs the action of production rule, which builds $$ in place in the slot of $1.
+// Runs the action of production rule, which builds $$ in place in the slot of $1, in
+// the action file that the grammar names for it ({stmt} or {expr}, yyowner 1 or 2).
 void run_action(int rule, Token* rhs) {
-  switch (action_owner[rule]) {
-    case OWNER_STATEMENT:
-      statement_action(rule, rhs, *rhs);
-      break;
-    case OWNER_EXPRESSION:
-      expression_action(rule, rhs, *rhs);
-      break;
-    default:
-      if (statement_action(rule, rhs, *rhs)) {
-        action_owner[rule] = OWNER_STATEMENT;
-      } else {
-        expression_action(rule, rhs, *rhs);
-        action_owner[rule] = OWNER_EXPRESSION;
-      }
-  }
+  if (yyowner[rule] == 1)
+    statement_action(rule, rhs, *rhs);
+  else
+    expression_action(rule, rhs, *rhs);
 }
 
 // The value stack slot that yyval stands for (the one the last action built), or -1

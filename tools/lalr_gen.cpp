@@ -17,6 +17,8 @@
 //           goto, yyact[yypgo[N] + s + 1] the goto from state s when its yychk is -N
 //   yyr1    per production, its left-side nonterminal
 //   yyr2    per production, 2 * right-side length, plus 1 when it has an action
+//   yyowner per production, the action file with its case: 0 none, 1 the statement
+//           actions ({stmt} in the grammar), 2 the expression actions ({expr})
 // Derived from those, for the engine to jump over action-free unit reductions (a
 // production A : X of one symbol and no action, mostly the expression precedence
 // chain), and checked against them here:
@@ -67,6 +69,7 @@ struct Production {
   std::vector<int> rhs;  // terminal index, or NTBASE + nonterminal index
   bool action;
   int line;
+  int owner = 0;         // the action file that has its case: 1 statement, 2 expression
 };
 struct Resolution {
   int rule;
@@ -237,7 +240,14 @@ void read_production(const std::vector<std::string>& w, int line) {
     return grammar_error(line, "left side is not a declared nonterminal: ", w[1]);
   p.lhs = left->second - NTBASE;
   size_t end = w.size();
-  if (w.back() == "{action}") { p.action = true; --end; }
+  // An action names the file whose switch has its case.
+  if (w.back() == "{stmt}" || w.back() == "{expr}") {
+    p.action = true;
+    p.owner = w.back() == "{stmt}" ? 1 : 2;
+    --end;
+  } else if (w.back().front() == '{') {
+    return grammar_error(line, "an action is {stmt} or {expr}, not ", w.back());
+  }
   for (size_t i = 3; i < end; ++i) {
     if (w[i] == "%empty") {
       if (end != 4) grammar_error(line, "%empty must stand alone");
@@ -553,7 +563,7 @@ void build_actions() {
 
 // ---- the table encoding ----
 
-std::vector<int> yypact, yychk, yydef, yyexca, yypgo, yyr1, yyr2;
+std::vector<int> yypact, yychk, yydef, yyexca, yypgo, yyr1, yyr2, yyowner;
 Packed packed;
 std::vector<int> default_reduction;  // per state, before the exception list
 
@@ -689,6 +699,7 @@ void encode_tables() {
   for (const Production& p : prods) {
     yyr1.push_back(p.lhs);
     yyr2.push_back(static_cast<int>(p.rhs.size()) * 2 + (p.action ? 1 : 0));
+    yyowner.push_back(p.owner);
   }
 }
 
@@ -892,7 +903,7 @@ std::string header_text() {
   h += "};\n\n";
   h += "struct GrammarTerminal {\n  const char* name;  // as written in the grammar\n  int16_t code;\n};\n\n";
   for (const char* t : {"yyact[YYLAST]", "yypact[YYNSTATES]", "yychk[YYNSTATES]", "yydef[YYNSTATES]",
-                        "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]",
+                        "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]", "yyowner[YYNPROD]",
                         "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]"})
     h += "extern const int16_t " + std::string(t) + ";\n";
   h += "extern const char* const yyrule_text[YYNPROD];     // \"assignment_stmt: lvalue = ...\"\n";
@@ -912,6 +923,7 @@ std::string source_text() {
   append_array(c, "yypgo", yypgo);
   append_array(c, "yyr1", yyr1);
   append_array(c, "yyr2", yyr2);
+  append_array(c, "yyowner", yyowner);
   append_array(c, "yyunit", yyunit);
   append_array(c, "yysact", yysact);
   append_array(c, "yyschk", yyschk);
@@ -973,7 +985,7 @@ std::string state_report(size_t s) {
 std::string report_text() {
   std::string r = "Productions\n\n";
   for (size_t p = 0; p < prods.size(); ++p)
-    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].action ? "  {action}" : "") + "\n";
+    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].owner == 1 ? "  {stmt}" : prods[p].owner == 2 ? "  {expr}" : "") + "\n";
   r += "\n";
   for (size_t s = 0; s < states.size(); ++s) r += state_report(s);
   size_t resolved = 0;

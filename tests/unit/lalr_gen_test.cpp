@@ -57,6 +57,8 @@ TEST(LalrGen, ReportsBadGrammars) {
        "bad.grammar:7: productions must be numbered 1, 2, ... without gaps; expected 2"},
       {std::string(header) + "%%\n1 u : t\n",
        "bad.grammar:6: left side is not a declared nonterminal: u"},
+      {std::string(header) + "%%\n1 e : t  {action}\n2 t : id\n",
+       "bad.grammar:6: an action is {stmt} or {expr}, not {action}"},
       {std::string(header) + "%token id2 257\n%%\n1 e : t\n2 t : id\n",
        "bad.grammar:5: terminal code used twice: 257"},
       {std::string(header) + "%token \"-\" 44\n%%\n1 e : t\n2 t : id\n",
@@ -120,8 +122,8 @@ std::string default_line_of(const std::string& report, const std::string& item) 
 TEST(LalrGen, MarksTheStatesOfActionFreeUnitReductions) {
   const std::string tokens =
       "%start e\n%token \"+\" 43\n%token \"*\" 42\n%token \"(\" 40\n%token \")\" 41\n"
-      "%token id 257\n%nonterm e t f p\n%%\n1 e : e \"+\" t  {action}\n2 e : t\n"
-      "3 t : t \"*\" f  {action}\n";
+      "%token id 257\n%nonterm e t f p\n%%\n1 e : e \"+\" t  {stmt}\n2 e : t\n"
+      "3 t : t \"*\" f  {stmt}\n";
   struct Case {
     std::string rules;
     const char* item;
@@ -131,11 +133,11 @@ TEST(LalrGen, MarksTheStatesOfActionFreeUnitReductions) {
       {"4 t : f\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
       {"4 t : f\n", "p : id _", "(no lookahead read)    (skipped: unit)"},
       {"4 t : f\n", "e : t _", "reduce 2    (skipped when not shifting: unit)"},
-      {"4 t : f  {action}\n", "t : f _", "reduce 4    (no lookahead read)"},
-      {"4 t : f  {action}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
+      {"4 t : f  {stmt}\n", "t : f _", "reduce 4    (no lookahead read)"},
+      {"4 t : f  {stmt}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
   };
   for (const Case& c : cases) {
-    std::string grammar = tokens + c.rules + "5 f : p\n6 p : id\n7 p : \"(\" e \")\"  {action}\n";
+    std::string grammar = tokens + c.rules + "5 f : p\n6 p : id\n7 p : \"(\" e \")\"  {stmt}\n";
     GenRun r = generate(grammar);
     ASSERT_EQ(r.status, 0) << r.err;
     std::ifstream report(work_dir + "/fortran77.output");
