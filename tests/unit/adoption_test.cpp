@@ -1,6 +1,7 @@
 // Identifier patterns, the rule lists of the long options, the suppression comment
 // scanner and the baseline file reader, as tables of cases.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -111,7 +112,9 @@ TEST(BaselineFile, LinesReadOrRefused) {
       {"\tno-path\t0123456789abcdef\tNo path", false},
       {"a.f no-path 0123456789abcdef No path", false},
   };
-  std::string name = testing::TempDir() + "korvane-baseline-test.txt";
+  // One file per process: the test programs of both capacity sets may run at once.
+  std::string name =
+      testing::TempDir() + "korvane-baseline-test-" + std::to_string(getpid()) + ".txt";
   for (const Case& c : cases) {
     FILE* f = fopen(name.c_str(), "w");
     ASSERT_NE(f, nullptr);
