@@ -163,7 +163,7 @@ static void trace_illegal() {
 }
 
 // label: digits in columns 1-5; a blank between digits starts another label.
-static void scan_label() {
+[[gnu::noinline]] static void scan_label() {
   uint32_t value = 0;
   while (is_digit(rd.curr_char) && rd.curr_col < 6) {
     value = value * 10 + static_cast<uint32_t>(rd.curr_char - '0');
@@ -176,7 +176,7 @@ static void scan_label() {
 }
 
 // letter: one letter of an IMPLICIT letter list.
-static void scan_letter() {
+[[gnu::noinline]] static void scan_letter() {
   tok.token_class = tok_letter;
   tok.token_subclass = static_cast<int16_t>(to_upper(rd.curr_char));
   advance_char();
@@ -403,7 +403,7 @@ static void scan_word() {
 }
 
 // string: 'text' with '' standing for one quote; at most 200 characters kept.
-static void scan_string() {
+[[gnu::noinline]] static void scan_string() {
   char text[STRING_BUF];
   int n = 0;
   lx.initialflag = 0;
@@ -442,7 +442,7 @@ static void scan_string() {
 }
 
 // dotted word: .letters. looked up among the operators and logical constants.
-static void scan_dotted() {
+[[gnu::noinline]] static void scan_dotted() {
   char text[DOTTED_KEEP + 1];
   int n = 0;
   lx.initialflag = 0;
@@ -483,7 +483,7 @@ static int scan_complex_sign() {
 }
 
 // complex constant: ( [sign] number , [sign] number ), found by look-ahead first.
-static void scan_complex() {
+[[gnu::noinline]] static void scan_complex() {
   lx.initialflag = 0;
   advance_char();
   skip_white();
@@ -554,12 +554,12 @@ static void skip_to_token() {
 
 static void dispatch_token() {
   int c = rd.curr_char;
-  if (is_digit(c) && rd.curr_col >= 1 && rd.curr_col <= 5)
+  if (is_letter(c))  // the most frequent first: a letter is never a digit
+    lx.implicit_letters ? scan_letter() : scan_word();
+  else if (is_digit(c) && rd.curr_col >= 1 && rd.curr_col <= 5)
     scan_label();
   else if (is_digit(c))
     scan_number_into(tok);
-  else if (is_letter(c))
-    lx.implicit_letters ? scan_letter() : scan_word();
   else if (c == '\'')
     scan_string();
   else if (c == '.' && is_digit(rd.peek_char))
