@@ -12,8 +12,7 @@
 #include "base/source.h"
 
 // ---- per-file counts ----
-uint16_t error_count = 0;    // errors, whatever their cause
-uint16_t warning_count = 0;  // warnings, nonstandard and nonportable usage
+FileCounts counts;
 
 // The finding of a located message: column 999 names no column, and the end of the
 // statement names the statement's last line without one.
@@ -73,8 +72,8 @@ void emit(MessageId id, unsigned line, unsigned col, const char* a, const char* 
   // A disabled or suppressed message, or one the baseline holds, is neither printed
   // nor counted in the file's summary.
   if (!finding_is_new()) return;
-  if (error) ++error_count;
-  else ++warning_count;
+  if (error) ++counts.error_count;
+  else ++counts.warning_count;
   print_located(line, col, text, error ? "Error" : "Warning");
 }
 
@@ -89,8 +88,8 @@ void emit_in_file(MessageId id, const char* file, unsigned line, unsigned col,
   char text[FINDING_TEXT_SIZE];
   fill_text(text, sizeof text, row.text, a, nullptr);
   bool error = row.severity == FSEV_ERROR;
-  if (error) ++error_count;
-  else ++warning_count;
+  if (error) ++counts.error_count;
+  else ++counts.warning_count;
   bool whole = col == NO_COLUMN;
   finding_begin_located(id, file, line, whole ? 0 : col, whole ? 0 : char_col, text);
   const char* label = error ? "Error" : "Warning";
@@ -112,20 +111,19 @@ void report_file_summary(const char* name) {
   if (portability && src.tab_count != 0) {
     finding_begin(MSG_FILE_TABS, name, 1, "%s", message_rows[MSG_FILE_TABS].text);
     if (finding_is_new()) {
-      ++warning_count;
+      ++counts.warning_count;
       fprintf(output_stream, "\n Warning: %s\n", message_rows[MSG_FILE_TABS].text);
     }
     findings_flush();
   }
-  if (wordy || error_count != 0)
-    fprintf(output_stream, "\n %u syntax error%s detected in file %s", (unsigned)error_count,
-            error_count == 1 ? "" : "s", name);
-  if (warning_count != 0)
-    fprintf(output_stream, "\n %u warning%s issued in file %s", (unsigned)warning_count,
-            warning_count == 1 ? "" : "s", name);
+  if (wordy || counts.error_count != 0)
+    fprintf(output_stream, "\n %u syntax error%s detected in file %s", (unsigned)counts.error_count,
+            counts.error_count == 1 ? "" : "s", name);
+  if (counts.warning_count != 0)
+    fprintf(output_stream, "\n %u warning%s issued in file %s", (unsigned)counts.warning_count,
+            counts.warning_count == 1 ? "" : "s", name);
   if (wordy) fprintf(output_stream, "\n");
-  error_count = 0;
-  warning_count = 0;
+  counts = FileCounts{};
 }
 
 // The place of the input being read, or none (a null file).

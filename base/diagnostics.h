@@ -9,8 +9,12 @@
 constexpr unsigned NO_COLUMN = 999;  // the message concerns a whole statement
 constexpr unsigned END_OF_STMT = 0;  // the message is at the end of the statement
 
-extern uint16_t error_count;    // errors in the current file
-extern uint16_t warning_count;  // warnings in the current file
+// The counts of the file being checked, for its summary lines.
+struct FileCounts {
+  uint16_t error_count = 0;    // errors, whatever their cause
+  uint16_t warning_count = 0;  // warnings, nonstandard and nonportable usage
+};
+extern FileCounts counts;
 
 // A located message: row id's text, each "%s" filled by the next of a and b, with
 // the echo of its line, the caret at col (or NO_COLUMN, END_OF_STMT), the label of

@@ -238,11 +238,11 @@ int collect_six_char_duplicates(SymbolList& list) {
 // ---- the sections of the report ------------------------------------------------
 
 static void record_high_water_marks() {
-  if (loc_symtab_top > max_loc_symtab) max_loc_symtab = loc_symtab_top;
-  if (loc_str_top > max_loc_strings) max_loc_strings = loc_str_top;
-  if (token_pool_top > max_token_space) max_token_space = token_pool_top;
-  glob_symtab_used = glob_symtab_top;
-  glob_strings_used = STRSPACESZ - glob_str_top;
+  if (loc_symtab_top > marks.max_loc_symtab) marks.max_loc_symtab = loc_symtab_top;
+  if (loc_str_top > marks.max_loc_strings) marks.max_loc_strings = loc_str_top;
+  if (token_pool_top > marks.max_token_space) marks.max_token_space = token_pool_top;
+  marks.glob_symtab_used = glob_symtab_top;
+  marks.glob_strings_used = STRSPACESZ - glob_str_top;
 }
 
 static void collect_class(SymbolList& list, int cls) {
@@ -390,11 +390,11 @@ static void report_nonstandard_names(const char* module_name) {
   names.count = 0;
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (std::strlen(loc_symtab[i].name) > 6) add_symbol(names, &loc_symtab[i]);
-  if (print_titled_names(names, MSG_LONG_NAME, module_name)) ++warning_count;
+  if (print_titled_names(names, MSG_LONG_NAME, module_name)) ++counts.warning_count;
   names.count = 0;
   for (uint32_t i = 0; i < loc_symtab_top; ++i)
     if (has_nonstandard_char(loc_symtab[i].name)) add_symbol(names, &loc_symtab[i]);
-  if (print_titled_names(names, MSG_NAME_CHARS, module_name)) ++warning_count;
+  if (print_titled_names(names, MSG_NAME_CHARS, module_name)) ++counts.warning_count;
 }
 
 // Section 11: dummy arguments used like functions, most likely arrays whose
@@ -416,7 +416,7 @@ static void report_possible_arrays(const char* module_name) {
   char heading[FINDING_TEXT_SIZE];
   report_heading(heading, sizeof heading, MSG_POSSIBLE_ARRAY, module_name, names.count == 1 ? "" : "s");
   print_name_list(names, false);
-  ++warning_count;
+  ++counts.warning_count;
 }
 
 // True when entry is the member of its equivalence ring that comes first in the table.
@@ -491,7 +491,7 @@ static void report_unused_labels(const char* module_name) {
     fprintf(output_stream, "%10s         ", text);
   }
   fprintf(output_stream, "\n");
-  ++warning_count;
+  ++counts.warning_count;
 }
 
 // The module's first statement: the newest definition of its name that this module

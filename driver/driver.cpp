@@ -99,20 +99,20 @@ void run_global_checks() {
 void print_resource_stats() {
   // The global table never shrinks, and project files add to it without a module end,
   // so its use is read now rather than at the last module's report.
-  glob_symtab_used = glob_symtab_top;
-  glob_strings_used = STRSPACESZ - glob_str_top;
+  marks.glob_symtab_used = glob_symtab_top;
+  marks.glob_strings_used = STRSPACESZ - glob_str_top;
   fprintf(output_stream, "\nMax namestring space used = %lu local, %lu global out of %lu chars",
-          (unsigned long)max_loc_strings, (unsigned long)glob_strings_used,
+          (unsigned long)marks.max_loc_strings, (unsigned long)marks.glob_strings_used,
           (unsigned long)STRSPACESZ);
   fprintf(output_stream, "\nMax local symbols used =  %lu out of %lu available",
-          (unsigned long)max_loc_symtab, (unsigned long)LOCSYMTABSZ);
+          (unsigned long)marks.max_loc_symtab, (unsigned long)LOCSYMTABSZ);
   fprintf(output_stream, "\nMax global symbols used = %lu out of %lu available",
-          (unsigned long)glob_symtab_used, (unsigned long)GLOBSYMTABSZ);
+          (unsigned long)marks.glob_symtab_used, (unsigned long)GLOBSYMTABSZ);
   fprintf(output_stream, "\nMax tokenlist space used = %lu out of %lu available",
-          (unsigned long)max_token_space, (unsigned long)TOKENSPACESZ);
+          (unsigned long)marks.max_token_space, (unsigned long)TOKENSPACESZ);
   fprintf(output_stream, "\nIdentifier hashtable size = %6lu", (unsigned long)HASHSZ);
   fprintf(output_stream, "\nKeyword hashtable size = %6lu", (unsigned long)KEYHASHSZ);
   fprintf(output_stream, "\nIntrinsic function hashtable size=%6lu, clash count=%lu",
-          (unsigned long)INTRINS_HASHSZ, (unsigned long)intrinsic_clashes);
+          (unsigned long)INTRINS_HASHSZ, (unsigned long)marks.intrinsic_clashes);
   fprintf(output_stream, "\n\n");
 }

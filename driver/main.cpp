@@ -128,11 +128,11 @@ int main(int argc, char** argv) {
   FILE* report_sink = open_report_sink();
   output_stream = report_sink != nullptr ? report_sink : stdout;
   run.project_stream = nullptr;
-  error_count = 0;
-  warning_count = 0;
+  counts.error_count = 0;
+  counts.warning_count = 0;
   read_env_settings();
   init_keyword_hash();
-  intrinsic_clashes = build_intrinsic_index();
+  marks.intrinsic_clashes = build_intrinsic_index();
   reset_global_names();
   reset_local_tables();
 

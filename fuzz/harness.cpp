@@ -59,9 +59,7 @@ static void list_globals() {
   SAVE(columns); SAVE(common); SAVE(novice); SAVE(output);
   // Driver and diagnostics.
   SAVE(output_stream); SAVE(run);
-  SAVE(wordy); SAVE(output_pending); SAVE(max_loc_strings);
-  SAVE(max_loc_symtab); SAVE(max_token_space); SAVE(glob_symtab_used);
-  SAVE(glob_strings_used); SAVE(intrinsic_clashes); SAVE(error_count); SAVE(warning_count);
+  SAVE(wordy); SAVE(output_pending); SAVE(marks); SAVE(counts);
   // Tables.
   SAVE(hashtab); SAVE(loc_symtab); SAVE(glob_symtab); SAVE(loc_symtab_top);
   SAVE(glob_symtab_top); SAVE(strspace); SAVE(loc_str_top); SAVE(glob_str_top);

@@ -134,12 +134,15 @@ extern uint32_t token_pool_top;               // pooled tokens in use
 extern int implicit_type[26];                 // implicit type of each initial letter
 
 // Resource high-water marks, printed with the resources switch.
-extern uint32_t max_loc_strings;   // largest local name-space use of any module
-extern uint32_t max_loc_symtab;    // largest local symbol count of any module
-extern uint32_t max_token_space;   // largest token-pool use of any module
-extern uint32_t glob_symtab_used;  // global symbols
-extern uint32_t glob_strings_used; // global name space
-extern uint32_t intrinsic_clashes; // clash count of the intrinsic hash index
+struct ResourceMarks {
+  uint32_t max_loc_strings = 0;    // largest local name-space use of any module
+  uint32_t max_loc_symtab = 0;     // largest local symbol count of any module
+  uint32_t max_token_space = 0;    // largest token-pool use of any module
+  uint32_t glob_symtab_used = 0;   // global symbols
+  uint32_t glob_strings_used = 0;  // global name space
+  uint32_t intrinsic_clashes = 0;  // clash count of the intrinsic hash index
+};
+extern ResourceMarks marks;
 
 // What the per-module reset of the hash table needs to know: the slots named since
 // the last reset (only the table routines fill a slot, and each names it first; when

@@ -30,12 +30,7 @@ uint32_t token_pool_top = 0;            // pooled tokens handed out
 int implicit_type[26];                  // implicit type code of each initial letter
 
 // ---- resource high-water marks ----
-uint32_t max_loc_strings = 0;    // local name space of the busiest module
-uint32_t max_loc_symtab = 0;     // local symbols of the busiest module
-uint32_t max_token_space = 0;    // pooled tokens of the busiest module
-uint32_t glob_symtab_used = 0;   // global symbols
-uint32_t glob_strings_used = 0;  // global name space
-uint32_t intrinsic_clashes = 0;  // clashes in the intrinsic hash index
+ResourceMarks marks;
 
 // The per-module reset leaves the table as if the global names alone had been
 // entered into an empty table, in the order of the global table. It gets there

@@ -39,7 +39,7 @@ class DeclTest : public ::testing::Test {
     build_intrinsic_index();
     saved = output_stream;
     output_stream = open_memstream(&text, &size);
-    error_count = warning_count = 0;
+    counts.error_count = counts.warning_count = 0;
   }
   void TearDown() override {
     std::fclose(output_stream);
@@ -108,7 +108,7 @@ TEST_F(DeclTest, TypeStatements) {
   decl_type(x2, T_REAL);
   EXPECT_EQ(output(), "\nError near line 3 col 15: Symbol redeclared:  X");
   EXPECT_EQ(entry("X")->type, T_INTG);
-  EXPECT_EQ(error_count, 1);
+  EXPECT_EQ(counts.error_count, 1);
 
   // A fitting generic type draws no warning; the type is then stored.
   Token sq = name("SQRT", 4);

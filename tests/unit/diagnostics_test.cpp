@@ -28,7 +28,7 @@ class Diagnostics : public ::testing::Test {
   void TearDown() override {
     rd = saved_rd, src = saved_src;
     list = saved_list, portability = saved_port, wordy = saved_wordy;
-    error_count = 0, warning_count = 0;
+    counts.error_count = 0, counts.warning_count = 0;
   }
   ReadPosition saved_rd;
   HeldLines saved_src;
@@ -49,8 +49,8 @@ void hold_two_lines() {
   src.prev_shown = false;
   src.stmt_line = 4;
   src.include_depth = 0;
-  error_count = 0;
-  warning_count = 0;
+  counts.error_count = 0;
+  counts.warning_count = 0;
 }
 
 struct MessageCase {
@@ -104,8 +104,8 @@ TEST_F(Diagnostics, MessageShapes) {
     src.current_file_name = "common.inc";
     std::string got = captured([&] { emit(c.id, c.line, c.col); });
     EXPECT_EQ(got, all[k]) << c.what;
-    EXPECT_EQ(error_count, c.errors) << c.what;
-    EXPECT_EQ(warning_count, c.warnings) << c.what;
+    EXPECT_EQ(counts.error_count, c.errors) << c.what;
+    EXPECT_EQ(counts.warning_count, c.warnings) << c.what;
     ++k;
   }
 }
@@ -160,12 +160,12 @@ TEST_F(Diagnostics, FileSummary) {
     wordy = c.wordy_on;
     portability = c.portable;
     src.tab_count = c.tabs;
-    error_count = c.errors;
-    warning_count = c.warnings;
+    counts.error_count = c.errors;
+    counts.warning_count = c.warnings;
     std::string got = captured([] { report_file_summary("f.f"); });
     EXPECT_EQ(got, c.want) << c.what;
-    EXPECT_EQ(error_count, 0u) << c.what;
-    EXPECT_EQ(warning_count, 0u) << c.what;
+    EXPECT_EQ(counts.error_count, 0u) << c.what;
+    EXPECT_EQ(counts.warning_count, 0u) << c.what;
   }
 }
 

@@ -50,7 +50,7 @@ class Findings : public ::testing::Test {
     fclose(output_stream);
     findings_reset();
     output_stream = saved_output, rd = saved_rd, src = saved_src;
-    error_count = warning_count = 0;
+    counts.error_count = counts.warning_count = 0;
   }
   std::string findings_written() {
     findings_flush();

@@ -81,7 +81,7 @@ class ReaderTest : public ::testing::Test {
     verbose = 1;
     linebreak = 1;
     columns = 72;
-    error_count = warning_count = 0;
+    counts.error_count = counts.warning_count = 0;
     out = std::tmpfile();
     output_stream = out;
     include_names.reserve(64);

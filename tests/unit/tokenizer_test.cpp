@@ -43,7 +43,7 @@ std::vector<Token> tokenize(const char* source, Modes modes = {}) {
   output_stream = out;
   init_keyword_hash();
   reset_local_tables();
-  error_count = warning_count = 0;
+  counts.error_count = counts.warning_count = 0;
   reader.input_stream = in;
   init_reader();
   lx.initialflag = 1;
@@ -142,7 +142,7 @@ TEST(Tokenizer, ValuesAndSubclasses) {
   EXPECT_STREQ(t[7].value.ptr_val, "NE");
   EXPECT_EQ(t[9].token_class, tok_logical_const);
   EXPECT_EQ(t[9].token_subclass, 1);
-  EXPECT_EQ(error_count, 0);
+  EXPECT_EQ(counts.error_count, 0);
 }
 
 TEST(Tokenizer, PositionsOfTokens) {
@@ -174,7 +174,7 @@ TEST(Tokenizer, Strings) {
   EXPECT_STREQ(t[2].value.ptr_val, "IT'S");
   EXPECT_STREQ(t[4].value.ptr_val, "");
   EXPECT_STREQ(t[6].value.ptr_val, "a!b");
-  EXPECT_EQ(warning_count, 1);
+  EXPECT_EQ(counts.warning_count, 1);
   EXPECT_NE(captured.find("Zero-length string not allowed\n"), std::string::npos);
 }
 
@@ -187,7 +187,7 @@ TEST(Tokenizer, StringKeepsTwoHundredCharacters) {
   std::string want = std::string(50, 'A') + std::string(60, 'B') + std::string(66, 'C') +
                      std::string(24, 'D');
   EXPECT_EQ(t[2].value.ptr_val, want);
-  EXPECT_EQ(error_count, 0);
+  EXPECT_EQ(counts.error_count, 0);
 }
 
 struct ErrorCase {
@@ -208,14 +208,14 @@ const ErrorCase error_cases[] = {
 TEST(Tokenizer, LexicalErrorsAreReportedOnce) {
   for (const ErrorCase& c : error_cases) {
     tokenize(c.source);
-    EXPECT_EQ(error_count, 1) << c.source;
+    EXPECT_EQ(counts.error_count, 1) << c.source;
     EXPECT_NE(captured.find(c.message), std::string::npos) << c.source << captured;
   }
 }
 
 TEST(Tokenizer, IntegerExpectedInLabelMode) {
   std::vector<Token> t = tokenize("      GO TO .5\n", {0, 0, 1, 0});
-  EXPECT_EQ(error_count, 1);
+  EXPECT_EQ(counts.error_count, 1);
   EXPECT_NE(captured.find("integer expected"), std::string::npos);
   EXPECT_EQ(t[2].token_class, tok_integer_const);
   EXPECT_EQ(t[3].token_class, tok_integer_const);
