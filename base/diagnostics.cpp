@@ -39,7 +39,7 @@ static void print_located(unsigned line, unsigned col, const char* text, const c
     fprintf(output_stream, "\n%s near line %u col %u", label, line, col);
   } else {
     show_source_line(src.stmt_line);
-    fprintf(output_stream, "\n%s near line %u", label, (unsigned)src.stmt_line);
+    fprintf(output_stream, "\n%s near line %u", label, static_cast<unsigned>(src.stmt_line));
   }
   if (src.include_depth > 0) fprintf(output_stream, " file %s", src.current_file_name);
   fprintf(output_stream, ": %s", text);
@@ -117,10 +117,10 @@ void report_file_summary(const char* name) {
     findings_flush();
   }
   if (wordy || counts.error_count != 0)
-    fprintf(output_stream, "\n %u syntax error%s detected in file %s", (unsigned)counts.error_count,
+    fprintf(output_stream, "\n %u syntax error%s detected in file %s", static_cast<unsigned>(counts.error_count),
             counts.error_count == 1 ? "" : "s", name);
   if (counts.warning_count != 0)
-    fprintf(output_stream, "\n %u warning%s issued in file %s", (unsigned)counts.warning_count,
+    fprintf(output_stream, "\n %u warning%s issued in file %s", static_cast<unsigned>(counts.warning_count),
             counts.warning_count == 1 ? "" : "s", name);
   if (wordy) fprintf(output_stream, "\n");
   counts = FileCounts{};

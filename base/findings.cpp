@@ -72,7 +72,7 @@ FILE* open_report_sink() {
 // Copies as much of from as fits a text field, after what it holds from index used.
 static void put_text(char* to, size_t used, const char* from) {
   if (from == nullptr) from = "";
-  while (*from != '\0' && used + 1 < (size_t)FINDING_TEXT_SIZE) to[used++] = *from++;
+  while (*from != '\0' && used + 1 < static_cast<size_t>(FINDING_TEXT_SIZE)) to[used++] = *from++;
   to[used] = '\0';
 }
 
@@ -212,7 +212,7 @@ static void normalize_space(char* text) {
   char* out = text;
   bool blank = false;
   for (const char* p = text; *p != '\0'; p++) {
-    if (isspace((unsigned char)*p)) {
+    if (isspace(static_cast<unsigned char>(*p))) {
       blank = out != text;
       continue;
     }
@@ -266,9 +266,9 @@ static void write_gcc_finding(const Finding& f) {
 static std::string file_uri(const char* name) {
   static const char hex[] = "0123456789ABCDEF";
   std::string uri = name[0] == '/' ? "file://" : "";
-  for (const unsigned char* p = (const unsigned char*)name; *p != '\0'; p++) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p != '\0'; p++) {
     if (isalnum(*p) || strchr("-._~/", *p) != nullptr) {
-      uri += (char)*p;
+      uri += static_cast<char>(*p);
     } else {
       uri += '%';
       uri += hex[*p >> 4];
@@ -306,7 +306,7 @@ static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
   FindingPlace own = f.place_count > 0 && f.places[0].file != nullptr ? f.places[0] : sarif_own_place(f);
   nlohmann::ordered_json result = {
       {"ruleId", message_rows[f.id].ident},
-      {"ruleIndex", (int)f.id},
+      {"ruleIndex", static_cast<int>(f.id)},
       {"level", f.severity == FSEV_ERROR ? "error" : "warning"},
       {"message", {{"text", f.text}}},
       {"locations", nlohmann::ordered_json::array({sarif_location(own)})},
@@ -350,7 +350,7 @@ static std::string without_placeholders(const char* text) {
 static std::string rule_name(const char* ident) {
   std::string name;
   for (const char* p = ident; *p != '\0'; p++)
-    if (*p != '-') name += (p == ident || p[-1] == '-') ? (char)toupper((unsigned char)*p) : *p;
+    if (*p != '-') name += (p == ident || p[-1] == '-') ? static_cast<char>(toupper(static_cast<unsigned char>(*p))) : *p;
   // A name must differ from the identifier in more than case.
   if (strchr(ident, '-') == nullptr) name += "Message";
   return name;
@@ -431,7 +431,7 @@ static void report_tool_failure(MessageId id, const FindingPlace& place, const c
                                            {"message", {{"text", text}}},
                                            // Every identifier is a rule of the log.
                                            {"associatedRule",
-                                            {{"id", message_rows[id].ident}, {"index", (int)id}}}};
+                                            {{"id", message_rows[id].ident}, {"index", static_cast<int>(id)}}}};
     if (place.file != nullptr)
       notification["locations"] = nlohmann::ordered_json::array({sarif_location(place)});
     sarif_notifications.push_back(notification);
@@ -468,7 +468,7 @@ static void place_at_other_list() {
   size_t own_end = pending.head_len + strlen(pending.head_sep) + strlen(own.text);
   const char* tail = own_end < length ? pending.text + own_end : "";
   char text[3 * FINDING_TEXT_SIZE];  // room for the three parts; the field cuts it
-  snprintf(text, sizeof text, "%.*s%s%s%s", (int)pending.head_len, pending.text, pending.head_sep,
+  snprintf(text, sizeof text, "%.*s%s%s%s", static_cast<int>(pending.head_len), pending.text, pending.head_sep,
            other.text, tail);
   copy_text(pending.text, text);
   std::swap(own, other);

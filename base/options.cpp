@@ -173,12 +173,12 @@ void parse_option_word(const char* word) {
 int set_numeric_setting(const char* value_text, int16_t* variable, const char* name, int min,
                         int max) {
   const char* p = value_text;
-  while (isspace((unsigned char)*p)) p++;
+  while (isspace(static_cast<unsigned char>(*p))) p++;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
-  if (!isdigit((unsigned char)*p)) return -1;
+  if (!isdigit(static_cast<unsigned char>(*p))) return -1;
   long value = 0;
-  while (isdigit((unsigned char)*p)) {
+  while (isdigit(static_cast<unsigned char>(*p))) {
     // Anything this large is clamped anyway; stop growing before it can overflow.
     if (value < 1000000) value = value * 10 + (*p - '0');
     p++;
@@ -188,16 +188,16 @@ int set_numeric_setting(const char* value_text, int16_t* variable, const char* n
     value = value < min ? min : max;
     fprintf(stderr, "\nSetting: %s", name);
     fprintf(stderr, " outside limits %d to %d", min, max);
-    fprintf(stderr, ": set to %d\n", (int)value);
+    fprintf(stderr, ": set to %d\n", static_cast<int>(value));
   }
-  *variable = (int16_t)value;
+  *variable = static_cast<int16_t>(value);
   return 0;
 }
 
 void make_env_name(char* buffer, const char* name) {
   strcpy(buffer, "KORVANE_");
   char* out = buffer + strlen(buffer);
-  for (const char* p = name; *p; p++) *out++ = (char)toupper((unsigned char)*p);
+  for (const char* p = name; *p; p++) *out++ = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
   *out = '\0';
 }
 
@@ -301,7 +301,7 @@ static int choice_index(const char* choices, const char* value) {
   int index = 0;
   for (const char* p = choices;; index++) {
     const char* bar = strchr(p, '|');
-    size_t len = bar != nullptr ? (size_t)(bar - p) : strlen(p);
+    size_t len = bar != nullptr ? static_cast<size_t>(bar - p) : strlen(p);
     if (n > 0 && len == n && strncmp(p, value, n) == 0) return index;
     if (bar == nullptr) return -1;
     p = bar + 1;
@@ -391,7 +391,7 @@ static bool checked_own_message(const LongOption& lo, const char* value) {
 // One word that begins with "--"; false (after its message) when it is refused.
 static bool read_long_word(const char* word) {
   const char* eq = strchr(word, '=');
-  size_t name_len = eq != nullptr ? (size_t)(eq - word - 2) : strlen(word + 2);
+  size_t name_len = eq != nullptr ? static_cast<size_t>(eq - word - 2) : strlen(word + 2);
   for (const LongOption& lo : long_options) {
     if (strlen(lo.name) != name_len || strncmp(word + 2, lo.name, name_len) != 0) continue;
     bool ok = lo.kind == LK_FLAG ? eq == nullptr
@@ -421,7 +421,7 @@ static bool read_long_env() {
     if (lo.code == LO_INCLUDE_DIR) {
       for (const char* p = value; ok && *p != '\0';) {
         size_t len = strcspn(p, ":");
-        char* dir = (char*)malloc(len + 1);
+        char* dir = static_cast<char*>(malloc(len + 1));
         if (dir == nullptr) fatal(MSG_FATAL_MEMORY, "\nOut of space for file name\n");
         memcpy(dir, p, len);
         dir[len] = '\0';

@@ -12,7 +12,7 @@
 
 static const char* module_name(const CommonList* c) { return c->module ? c->module->name : "(none)"; }
 
-static unsigned line_of(const CommonList* c) { return (unsigned)(uint16_t)c->line; }
+static unsigned line_of(const CommonList* c) { return static_cast<unsigned>(static_cast<uint16_t>(c->line)); }
 
 // A report line about declaration c: the formatted lead, then where it stands.
 template <typename... Args>
@@ -22,7 +22,7 @@ static void place_of(const CommonList* c, const char* format, Args... args) {
 
 static long length_in_words(const CommonList* c) {
   long words = 0;
-  for (int i = 0; i < c->numvars; i++) words += (long)array_size(c->vars[i].dim_word);
+  for (int i = 0; i < c->numvars; i++) words += static_cast<long>(array_size(c->vars[i].dim_word));
   return words;
 }
 
@@ -45,13 +45,13 @@ static void compare_storage(const char* name, const CommonList* r, const CommonL
     if (rleft == 0) {
       if (ri >= r->numvars) return;
       rtype = r->vars[ri].type;
-      rleft = (long)array_size(r->vars[ri++].dim_word);
+      rleft = static_cast<long>(array_size(r->vars[ri++].dim_word));
       continue;  // an entry of no words takes the next one at once
     }
     if (dleft == 0) {
       if (di >= d->numvars) return;
       dtype = d->vars[di].type;
-      dleft = (long)array_size(d->vars[di++].dim_word);
+      dleft = static_cast<long>(array_size(d->vars[di++].dim_word));
       continue;
     }
     if (rtype != dtype) {
@@ -89,10 +89,10 @@ static void compare_variable_shapes(const char* name, const CommonList* r, const
       for (const CommonList* c : {r, d}) {
         uint32_t w = c->vars[i].dim_word;
         if (kind == 0)
-          place_of(c, "\n\tDeclared with %ld dimension%s ", (long)array_dims(w),
+          place_of(c, "\n\tDeclared with %ld dimension%s ", static_cast<long>(array_dims(w)),
                    array_dims(w) == 1 ? "" : "s");
         else
-          place_of(c, "\n\tDeclared with size %ld ", (long)array_size(w));
+          place_of(c, "\n\tDeclared with size %ld ", static_cast<long>(array_size(w)));
       }
     }
   }

@@ -14,7 +14,7 @@ static const char* module_name(const ArgList* a) { return a->module ? a->module-
 
 static const char* def_or_invoked(const ArgList* a) { return a->def ? "Defined" : "Invoked"; }
 
-static unsigned line_of(const ArgList* a) { return (unsigned)(uint16_t)a->line; }
+static unsigned line_of(const ArgList* a) { return static_cast<unsigned>(static_cast<uint16_t>(a->line)); }
 
 // A report line about list a: the formatted lead, then where the list stands.
 template <typename... Args>
@@ -61,9 +61,9 @@ static void check_arg_types(const char* name, const ArgList* ref, const ArgList*
 }
 
 static void print_dims(const char* side, const ArgEntry& e, const ArgList* a) {
-  long dims = (long)array_dims(e.dim_word);
+  long dims = static_cast<long>(array_dims(e.dim_word));
   place_of(a, "\n\t%s arg %ld dim%s size %ld ", side, dims, dims == 1 ? "" : "s",
-           (long)array_size(e.dim_word));
+           static_cast<long>(array_size(e.dim_word)));
 }
 
 // Which arrayness mismatch a position shows, if any.

@@ -57,7 +57,7 @@ void redirect_output(const char* name) {
 // Index of the "." that starts the extension, or -1. The scan runs back from the end
 // and stops at the first ".", "/" or "]".
 static long extension_start(const char* name) {
-  for (long i = (long)strlen(name) - 1; i >= 0; i--) {
+  for (long i = static_cast<long>(strlen(name)) - 1; i >= 0; i--) {
     if (name[i] == '.') return i;
     if (name[i] == '/' || name[i] == ']') return -1;
   }
@@ -65,7 +65,7 @@ static long extension_start(const char* name) {
 }
 
 static char* new_name(const char* head, size_t head_len, const char* ext) {
-  char* s = (char*)malloc(head_len + strlen(ext) + 1);
+  char* s = static_cast<char*>(malloc(head_len + strlen(ext) + 1));
   if (s == nullptr) fatal(MSG_FATAL_MEMORY, "\nOut of space for file name\n");
   memcpy(s, head, head_len);
   strcpy(s + head_len, ext);
@@ -79,14 +79,14 @@ const char* with_default_ext(const char* name, const char* ext) {
 
 const char* with_new_ext(const char* name, const char* ext) {
   long dot = extension_start(name);
-  return new_name(name, dot >= 0 ? (size_t)dot : strlen(name), ext);
+  return new_name(name, dot >= 0 ? static_cast<size_t>(dot) : strlen(name), ext);
 }
 
 bool ends_with_nocase(const char* s, const char* suffix) {
   size_t n = strlen(s), m = strlen(suffix);
   if (n < m) return false;
   for (size_t i = 0; i < m; i++)
-    if (tolower((unsigned char)s[n - m + i]) != tolower((unsigned char)suffix[i])) return false;
+    if (tolower(static_cast<unsigned char>(s[n - m + i])) != tolower(static_cast<unsigned char>(suffix[i]))) return false;
   return true;
 }
 
@@ -102,17 +102,17 @@ void print_resource_stats() {
   marks.glob_symtab_used = glob_symtab_top;
   marks.glob_strings_used = STRSPACESZ - glob_str_top;
   fprintf(output_stream, "\nMax namestring space used = %lu local, %lu global out of %lu chars",
-          (unsigned long)marks.max_loc_strings, (unsigned long)marks.glob_strings_used,
-          (unsigned long)STRSPACESZ);
+          static_cast<unsigned long>(marks.max_loc_strings), static_cast<unsigned long>(marks.glob_strings_used),
+          static_cast<unsigned long>(STRSPACESZ));
   fprintf(output_stream, "\nMax local symbols used =  %lu out of %lu available",
-          (unsigned long)marks.max_loc_symtab, (unsigned long)LOCSYMTABSZ);
+          static_cast<unsigned long>(marks.max_loc_symtab), static_cast<unsigned long>(LOCSYMTABSZ));
   fprintf(output_stream, "\nMax global symbols used = %lu out of %lu available",
-          (unsigned long)marks.glob_symtab_used, (unsigned long)GLOBSYMTABSZ);
+          static_cast<unsigned long>(marks.glob_symtab_used), static_cast<unsigned long>(GLOBSYMTABSZ));
   fprintf(output_stream, "\nMax tokenlist space used = %lu out of %lu available",
-          (unsigned long)marks.max_token_space, (unsigned long)TOKENSPACESZ);
-  fprintf(output_stream, "\nIdentifier hashtable size = %6lu", (unsigned long)HASHSZ);
-  fprintf(output_stream, "\nKeyword hashtable size = %6lu", (unsigned long)KEYHASHSZ);
+          static_cast<unsigned long>(marks.max_token_space), static_cast<unsigned long>(TOKENSPACESZ));
+  fprintf(output_stream, "\nIdentifier hashtable size = %6lu", static_cast<unsigned long>(HASHSZ));
+  fprintf(output_stream, "\nKeyword hashtable size = %6lu", static_cast<unsigned long>(KEYHASHSZ));
   fprintf(output_stream, "\nIntrinsic function hashtable size=%6lu, clash count=%lu",
-          (unsigned long)INTRINS_HASHSZ, (unsigned long)marks.intrinsic_clashes);
+          static_cast<unsigned long>(INTRINS_HASHSZ), static_cast<unsigned long>(marks.intrinsic_clashes));
   fprintf(output_stream, "\n\n");
 }

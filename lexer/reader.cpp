@@ -340,7 +340,7 @@ static char* joined_name(const char* folder, size_t folder_len, const char* name
 static FILE* open_include(const char* name, const char** found) {
   const char* slash = std::strrchr(src.current_file_name, '/');
   bool absolute = name[0] == '/';
-  size_t own_len = !absolute && slash != nullptr ? (size_t)(slash - src.current_file_name + 1) : 0;
+  size_t own_len = !absolute && slash != nullptr ? static_cast<size_t>(slash - src.current_file_name + 1) : 0;
   // Try 0 is the including file's folder, 1 the name as it is, 2 on the folders given.
   for (int i = own_len > 0 ? 0 : 1; i < (absolute ? 2 : 2 + include_dir_count); i++) {
     char* path = i == 0   ? joined_name(src.current_file_name, own_len, name)

@@ -22,7 +22,7 @@ ProjectReaderState pr;
 
 [[noreturn]] static void read_error() {
   fatal(MSG_FATAL_PROJECT_READ, "Oops-- error reading project file at line %d\n",
-        (int)input_being_read.project_line);
+        static_cast<int>(input_being_read.project_line));
 }
 
 static void skip_line() {
@@ -45,7 +45,7 @@ static void match_keyword(const char* keyword) {
   while (*keyword == ' ') keyword++;
   int c = skip_space();
   for (const char* k = keyword; *k; k++) {
-    if (c != (unsigned char)*k) {
+    if (c != static_cast<unsigned char>(*k)) {
       if (c != EOF) ungetc(c, pr.in);
       return;
     }
@@ -60,7 +60,7 @@ static bool read_word(char* buffer, int limit) {
   if (c == EOF) return false;
   int n = 0;
   while (c != EOF && !isspace(c) && n < limit) {
-    buffer[n++] = (char)c;
+    buffer[n++] = static_cast<char>(c);
     c = getc(pr.in);
   }
   if (c != EOF) ungetc(c, pr.in);
@@ -90,7 +90,7 @@ static int16_t read_number() {
   if (c != EOF) ungetc(c, pr.in);
   if (negative) value = -value;
   if (value > INT16_MAX) read_error();
-  return (int16_t)value;
+  return static_cast<int16_t>(value);
 }
 
 static int16_t read_field(const char* keyword) {
@@ -131,8 +131,8 @@ static GlobalEntry* subprogram_symbol(const char* name, int type) {
 
 static uint32_t read_shape() {
   int dims = read_code(" dims", 16);
-  uint16_t size = (uint16_t)read_field(" size");
-  return make_dim_word((uint32_t)dims, size);
+  uint16_t size = static_cast<uint16_t>(read_field(" size"));
+  return make_dim_word(static_cast<uint32_t>(dims), size);
 }
 
 static void read_args(ArgList* a) {
@@ -142,7 +142,7 @@ static void read_args(ArgList* a) {
     int type = read_code(" type", NUM_TYPES);
     ArgEntry& e = a->args[k - 1];
     e.dim_word = read_shape();
-    e.type = (uint8_t)make_type_byte(cls, type);
+    e.type = static_cast<uint8_t>(make_type_byte(cls, type));
     int16_t f[NUM_SYMBOL_FLAGS];
     read_flags(f, NUM_SYMBOL_FLAGS);
     e.lv = f[0] & 1, e.st = f[1] & 1, e.as = f[2] & 1, e.ub = f[3] & 1;
@@ -176,10 +176,10 @@ static void read_list(GlobalEntry* subprogram) {
     skip_line();
   }
   ArgList* a = (ArgList*)calloc(1, sizeof(ArgList));
-  ArgEntry* args = numargs ? (ArgEntry*)calloc((size_t)numargs, sizeof(ArgEntry)) : nullptr;
+  ArgEntry* args = numargs ? static_cast<ArgEntry*>(calloc(static_cast<size_t>(numargs), sizeof(ArgEntry))) : nullptr;
   if (a == nullptr || (numargs && args == nullptr)) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
-  a->type = (uint8_t)make_type_byte(cls, type);
-  a->numargs = (int16_t)numargs;
+  a->type = static_cast<uint8_t>(make_type_byte(cls, type));
+  a->numargs = static_cast<int16_t>(numargs);
   a->args = args;
   a->module = mod;
   a->topfile = pr.section_file;
@@ -237,9 +237,9 @@ static void read_common_section() {
   // no later reader mistakes its declarations for argument lists.
   GlobalEntry* g = hashtab[slot].Cglob ? hashtab[slot].Cglob : add_global_entry(slot, type, C_COMMON);
   CommonList* c = (CommonList*)calloc(1, sizeof(CommonList));
-  CommonEntry* vars = numvars ? (CommonEntry*)calloc((size_t)numvars, sizeof(CommonEntry)) : nullptr;
+  CommonEntry* vars = numvars ? static_cast<CommonEntry*>(calloc(static_cast<size_t>(numvars), sizeof(CommonEntry))) : nullptr;
   if (c == nullptr || (numvars && vars == nullptr)) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for common list\n");
-  c->numvars = (int16_t)numvars;
+  c->numvars = static_cast<int16_t>(numvars);
   c->flags = flags;
   c->line = line;
   c->vars = vars;
@@ -258,7 +258,7 @@ static void read_common_section() {
     int cls = read_code(" class", NUM_CLASSES);
     int vtype = read_code(" type", NUM_TYPES);
     vars[k - 1].dim_word = read_shape();
-    vars[k - 1].type = (uint8_t)make_type_byte(cls, vtype);
+    vars[k - 1].type = static_cast<uint8_t>(make_type_byte(cls, vtype));
     skip_line();
   }
 }
@@ -270,7 +270,7 @@ static bool read_section_header() {
   for (const char* k = "file"; *k; k++) {
     int c = getc(pr.in);
     if (c == EOF) return false;
-    if (c != (unsigned char)*k) read_error();
+    if (c != static_cast<unsigned char>(*k)) read_error();
   }
   if (!read_word(name, MAX_WORD)) return false;
   pr.section_file = strdup(name);

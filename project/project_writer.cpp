@@ -12,17 +12,17 @@ static void write_arg(FILE* out, int k, const ArgEntry& a) {
   // Only variables of computational type carry a shape in the file.
   bool shaped = cls == C_VAR && is_computational(type);
   fprintf(out, " arg %d class %d type %d dims %d size %d flags %d %d %d %d %d %d %d 0\n", k, cls,
-          type, shaped ? (int)array_dims(a.dim_word) : 0,
-          shaped ? (int)(int16_t)(array_size(a.dim_word) & 0xFFFF) : 0, a.lv, a.st, a.as, a.ub,
+          type, shaped ? static_cast<int>(array_dims(a.dim_word)) : 0,
+          shaped ? static_cast<int>(static_cast<int16_t>(array_size(a.dim_word) & 0xFFFF)) : 0, a.lv, a.st, a.as, a.ub,
           a.ar, a.ae, a.ex);
 }
 
 static void write_list(FILE* out, const ArgList* a) {
   fprintf(out, a->def ? " defn\n" : " call\n");
   fprintf(out, " module %s file %s line %d class %d type %d flags %d %d %d %d\n",
-          module_name(a->module), a->file, (int)a->line, class_of_byte(a->type),
+          module_name(a->module), a->file, static_cast<int>(a->line), class_of_byte(a->type),
           type_of_byte(a->type), a->def, a->call, a->ext, a->arg);
-  if (a->def || a->call) fprintf(out, " args %d\n", (int)a->numargs);
+  if (a->def || a->call) fprintf(out, " args %d\n", static_cast<int>(a->numargs));
   for (int k = 0; k < a->numargs; k++) write_arg(out, k + 1, a->args[k]);
 }
 
@@ -30,24 +30,24 @@ static void write_list(FILE* out, const ArgList* a) {
 // definitions (wanted_def) or that are not.
 static void write_subprogram(FILE* out, const GlobalEntry& g, bool wanted_def) {
   fprintf(out, " %s %s class %d type %d flags %d %d %d %d %d 0 0 0\n",
-          wanted_def ? "entry" : "external", g.name, (int)g.class_, (int)g.type, g.u, g.s, g.invf,
+          wanted_def ? "entry" : "external", g.name, static_cast<int>(g.class_), static_cast<int>(g.type), g.u, g.s, g.invf,
           g.dex, g.lbmd);
   for (const ArgList* a = g.info.arglist; a != nullptr && a->topfile == src.top_file_name; a = a->next)
-    if ((bool)a->def == wanted_def) write_list(out, a);
+    if (static_cast<bool>(a->def) == wanted_def) write_list(out, a);
   fprintf(out, " end\n");
 }
 
 static void write_common_block(FILE* out, const GlobalEntry& g) {
   const CommonList* c = g.info.comlist;
-  fprintf(out, " block %s class %d type %d\n", g.name, (int)g.class_, (int)g.type);
+  fprintf(out, " block %s class %d type %d\n", g.name, static_cast<int>(g.class_), static_cast<int>(g.type));
   fprintf(out, " module %s file %s line %d flags %d\n", module_name(c->module), c->file,
-          (int)c->line, (int)c->flags);
-  fprintf(out, " vars %d\n", (int)c->numvars);
+          static_cast<int>(c->line), static_cast<int>(c->flags));
+  fprintf(out, " vars %d\n", static_cast<int>(c->numvars));
   for (int k = 0; k < c->numvars; k++) {
     const CommonEntry& e = c->vars[k];
     fprintf(out, " var %d class %d type %d dims %d size %d\n", k + 1, class_of_byte(e.type),
-            type_of_byte(e.type), (int)array_dims(e.dim_word),
-            (int)(int16_t)(array_size(e.dim_word) & 0xFFFF));
+            type_of_byte(e.type), static_cast<int>(array_dims(e.dim_word)),
+            static_cast<int>(static_cast<int16_t>(array_size(e.dim_word) & 0xFFFF)));
   }
 }
 
@@ -62,9 +62,9 @@ void write_project_file(FILE* stream) {
     const GlobalEntry& g = glob_symtab[i];
     if (g.class_ != C_SUBPROG || g.info.arglist == nullptr) continue;
     if (has_def_in_file(g.info.arglist))
-      defined[n_defined++] = (int)i;
+      defined[n_defined++] = static_cast<int>(i);
     else if (has_use_in_file(g.info.arglist))
-      referenced[n_referenced++] = (int)i;
+      referenced[n_referenced++] = static_cast<int>(i);
   }
   fprintf(stream, " entries %d\n", n_defined);
   for (int k = 0; k < n_defined; k++) write_subprogram(stream, glob_symtab[defined[k]], true);
@@ -79,7 +79,7 @@ void write_project_file(FILE* stream) {
   for (uint32_t i = 0; i < glob_symtab_top; i++) {
     const GlobalEntry& g = glob_symtab[i];
     if (g.class_ == C_COMMON && g.info.comlist != nullptr && g.info.comlist->topfile == src.top_file_name)
-      blocks[n_blocks++] = (int)i;
+      blocks[n_blocks++] = static_cast<int>(i);
   }
   fprintf(stream, " comblocks %d\n", n_blocks);
   for (int k = 0; k < n_blocks; k++) write_common_block(stream, glob_symtab[blocks[k]]);
