@@ -40,6 +40,7 @@ static bool input_failed = false;  // an input could not be read
 static long findings_written = 0;  // findings written in the gcc or sarif format
 static long findings_left_out = 0; // findings past --max-results
 static std::unordered_map<uint64_t, int> fingerprints_seen;  // fingerprint: results so far
+static std::string message_unit;  // the unit located messages are found in, named by the parser
 
 void findings_reset() {
   output_format = FORMAT_TEXT;
@@ -47,6 +48,7 @@ void findings_reset() {
   worst_severity = FSEV_NONE;
   pending.open = false;
   findings_stream = stdout;
+  message_unit.clear();
   sarif_results = nlohmann::ordered_json::array();
   sarif_notifications = nlohmann::ordered_json::array();
   input_failed = false;
@@ -95,6 +97,8 @@ static void open_finding(MessageId id, FindingSeverity severity, const char* tex
   pending.place_count = 0;
   pending.places_dropped = 0;
   pending.fate.decided = false;
+  pending.located = false;
+  pending.unit.clear();
   pending.held.clear();
   pending.heading_serial = 0;
 }
@@ -132,9 +136,13 @@ static void set_own_place(const char* file, unsigned line, unsigned col) {
   pending.place_count = 1;
 }
 
+void finding_set_unit(const char* name) { message_unit = name != nullptr ? name : ""; }
+
 void finding_begin_located(MessageId id, const char* file, unsigned line, unsigned col,
                            unsigned char_col, const char* text) {
   open_finding(id, message_rows[id].severity, text);
+  pending.located = true;
+  pending.unit = message_unit;
   set_own_place(file, line, col);
   pending.places[0].char_col = char_col;
 }
@@ -524,8 +532,10 @@ void findings_flush() {
 }
 
 uint64_t finding_fingerprint(const Finding& f) {
-  // FNV-1a over the identifier, the file and the text (which names the module and the
-  // names the finding is about), each closed by a zero byte; never the line or column.
+  // FNV-1a over the identifier, the file, for a located message its program unit, and
+  // the text, each closed by a zero byte; never the line or column. The text of the
+  // other findings names their module and the names they are about; without the unit,
+  // equal located messages of two units would be one finding.
   uint64_t hash = 14695981039346656037ull;
   auto add = [&hash](const char* text) {
     for (const char* p = text != nullptr ? text : ""; *p != '\0'; p++) {
@@ -537,6 +547,7 @@ uint64_t finding_fingerprint(const Finding& f) {
   };
   add(message_rows[f.id].ident);
   add(f.place_count > 0 ? f.places[0].file : nullptr);
+  if (f.located) add(f.unit.c_str());
   add(f.text);
   return hash;
 }

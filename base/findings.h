@@ -57,6 +57,8 @@ struct Finding {
   int place_count;            // places kept
   int places_dropped;         // places past FINDING_PLACES, counted only
   FindingFate fate;
+  bool located;               // a located message, whose text names no program unit
+  std::string unit;           // located: the program unit it was found in
   std::string held;           // its text report lines, printed when it closes if it is new
   unsigned heading_serial;    // the heading of positions that those lines come under, or 0
   FindingPlace places[FINDING_PLACES];
@@ -76,8 +78,10 @@ void findings_reset();
 // the gcc and sarif formats (null in the text format).
 FILE* open_report_sink();
 
+// Names the program unit that the located messages found from now on belong to.
+void finding_set_unit(const char* name);
 // A located message of row id, with its printed text, at column col (char_col in
-// characters, for SARIF).
+// characters, for SARIF); it belongs to the unit named last.
 void finding_begin_located(MessageId id, const char* file, unsigned line, unsigned col,
                            unsigned char_col, const char* text);
 // A syntax error found at the end of a statement: the text report places it where the
@@ -122,7 +126,8 @@ void findings_flush();
 // the log. A failed run (a fatal failure) says so in the log, with its message.
 void findings_finish_run(bool successful, const char* failure_text);
 // The identity of a finding that survives edits elsewhere in its file: a hash of its
-// identifier, its own file and its text, not of its line or column.
+// identifier, its own file, for a located message the program unit it was found in,
+// and its text; not of its line or column.
 uint64_t finding_fingerprint(const Finding& f);
 // The finding of a suppression comment that covered nothing, in the text report and
 // in the chosen format.

@@ -399,6 +399,12 @@ static void scan_word() {
   tok.token_class = tok_identifier;
   tok.value.int_val =
       static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && w.n > 6 ? six_char_hash(w) : hash));
+  // The messages of a header from its name on, dummy arguments included, belong to
+  // the unit it begins, though the parser declares the unit only at its end.
+  if (lx.unit_name_next) {
+    lx.unit_name_next = 0;
+    finding_set_unit(slot_name(tok.value.int_val));
+  }
   if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", w.text);
 }
 
@@ -587,6 +593,7 @@ int yylex() {
   if (tok.token_class == EOS) {
     lx.implicit_letters = 0;
     lx.in_implicit = 0;
+    lx.unit_name_next = 0;
   }
   lx.last_token_class = tok.token_class;
   return tok.token_class;

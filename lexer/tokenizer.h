@@ -17,6 +17,7 @@ struct LexerModes {
   // ---- set by the parser, read and cleared here at every end of statement ----
   int implicit_letters = 0;  // inside the letter list of IMPLICIT: letters come singly
   int in_implicit = 0;       // inside an IMPLICIT statement (read by keyword_lookup)
+  int unit_name_next = 0;    // a header keyword was read: the next name names the unit
   // ---- kept here ----
   int last_token_class = EOS;  // token_class of the token returned before
   int initialflag = 1;         // the next word starts a statement (0 or 1)

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "base/diagnostics.h"
+#include "base/findings.h"
 #include "base/options.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
@@ -60,13 +61,14 @@ static void count_executable() {
 
 // A statement met while no unit is open belongs to the default main program.
 static void open_default_main(Token& value) {
-  make_name_token(value, "%MAIN");
+  make_name_token(value, DEFAULT_MAIN);
   decl_module(T_PROG, value, nullptr);
   unit.current_module = static_cast<int16_t>(mark_current_module(value));
   unit.module_kind = T_PROG;
 }
 
 static void declare_unit(int type, const Token& name, const Token* dummies) {
+  finding_set_unit(slot_name(name.value.int_val));
   decl_module(type, name, dummies);
   unit.current_module = static_cast<int16_t>(mark_current_module(name));
 }
@@ -185,6 +187,8 @@ static void error_statement(Token& result) {
   result.line_no = static_cast<uint32_t>(src.stmt_line);
   yyerrflag = 0;
   label_statement_kind(LS_LOST);
+  // A header lost to a syntax error opened no unit: its name names none.
+  if (unit.current_module == -1) finding_set_unit(DEFAULT_MAIN);
 }
 
 // The value of END is its label's when it has one.
@@ -366,8 +370,11 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
 
     // ---- program unit headers ----
+    // A header's keyword is reduced before its name is read, so that the tokenizer
+    // names the unit of the messages with that name (lx.unit_name_next).
     case 65: /* program_start: (empty) */
       check_missing_end(&rhs[-1]);  // the PROGRAM keyword
+      lx.unit_name_next = 1;
       break;
     case 66: /* program_stmt: tok_PROGRAM program_start symbolic_name EOS */
       declare_unit(T_PROG, rhs[2], nullptr);
@@ -392,11 +399,13 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       break;
     case 74: /* typed_function_start: type_spec tok_FUNCTION */
       check_missing_end(&rhs[1]);
+      lx.unit_name_next = 1;
       break;
     case 75: /* function_start: tok_FUNCTION */
     case 82: /* subroutine_start: tok_SUBROUTINE */
     case 91: /* block_data_start: tok_BLOCK tok_DATA */
       check_missing_end(&rhs[0]);
+      lx.unit_name_next = 1;
       break;
     case 80: /* subroutine_header: subroutine_start symbolic_name EOS */
       declare_unit(T_SUBR, rhs[1], nullptr);

@@ -12,6 +12,11 @@ constexpr int16_t ORDER_SPEC = 3;      // other declaration statements seen
 constexpr int16_t ORDER_DATA = 4;      // DATA or statement-function definitions seen
 constexpr int16_t ORDER_EXEC = 5;      // executable statements seen
 
+// Name under which a main program without a PROGRAM statement is entered in the
+// tables, and the unit of the located messages found while no unit is open: such a
+// statement begins that main program.
+inline constexpr const char* DEFAULT_MAIN = "%MAIN";
+
 // The state of the unit being parsed, kept by the statement actions.
 struct UnitState {
   int16_t current_module = -1;   // hash slot of the current unit's name; -1 when none is open

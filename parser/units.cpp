@@ -7,6 +7,7 @@
 #include "checks/dumps.h"
 #include "checks/module_reports.h"
 #include "base/diagnostics.h"
+#include "base/findings.h"
 #include "base/streams.h"
 #include "base/options.h"
 #include "lexer/keywords.h"
@@ -27,6 +28,7 @@ void reset_parser_for_file() {
   unit.implicit_none = false;
   unit.order_state = ORDER_NONE;
   equivalence_in_progress = false;
+  if (unit.current_module == -1) finding_set_unit(DEFAULT_MAIN);
 }
 
 void check_missing_end(const Token* token) {
@@ -57,6 +59,7 @@ void end_module(const Token* token) {
   unit.current_module = -1;
   unit.implicit_seen = false;
   unit.implicit_none = false;
+  finding_set_unit(DEFAULT_MAIN);
 }
 
 Token* push_list_token(Token* first, const Token& token) {

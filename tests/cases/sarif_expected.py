@@ -31,11 +31,12 @@ def plain(text):
     return text.replace('%s', '...').replace('%u', 'N').replace('%d', 'N')
 
 
-def fingerprint(ident, file, text):
-    """FNV-1a, 64 bits, over the identifier, the own file and the text, each closed by
-    a zero byte."""
+def fingerprint(ident, file, text, unit=None):
+    """FNV-1a, 64 bits, over the identifier, the own file, the program unit of a located
+    message (unit None for the other findings, whose text names their module) and the
+    text, each closed by a zero byte."""
     h = 14695981039346656037
-    for part in (ident, file, text):
+    for part in (ident, file) + (() if unit is None else (unit,)) + (text,):
         for b in part.encode('utf-8') + b'\0':
             h = ((h ^ b) * 1099511628211) % 2**64
     return h
@@ -57,11 +58,12 @@ def _uri_file(where):
     return where["physicalLocation"]["artifactLocation"]["uri"]
 
 
-def result(code, text, where, related=(), level="warning", file=None, extra=None):
+def result(code, text, where, related=(), level="warning", file=None, extra=None, unit=None):
     """file: the finding's own file name when its URI spells it otherwise ("" for none);
-    extra: the properties that follow, in their order (suppressions, baselineState)."""
+    extra: the properties that follow, in their order (suppressions, baselineState);
+    unit: for a located message, the program unit it is found in."""
     ident = rows[index[code]][1]
-    h = fingerprint(ident, file if file is not None else _uri_file(where), text)
+    h = fingerprint(ident, file if file is not None else _uri_file(where), text, unit)
     _seen[h] = _seen.get(h, 0) + 1
     r = {"ruleId": ident, "ruleIndex": index[code], "level": level,
          "message": {"text": text}, "locations": [where],
@@ -91,7 +93,7 @@ def rules():
     return out
 
 
-def write(here, results, invocation):
+def write(here, results, invocation, name='expected.out'):
     log = {
         "$schema": "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json",
         "version": "2.1.0",
@@ -101,5 +103,5 @@ def write(here, results, invocation):
             "invocations": [invocation],
             "results": results,
             "columnKind": "unicodeCodePoints"}]}
-    with open(os.path.join(here, 'expected.out'), 'w') as out:
+    with open(os.path.join(here, name), 'w') as out:
         out.write(json.dumps(log, indent=2, ensure_ascii=False) + '\n')

@@ -328,18 +328,27 @@ TEST(ParseTables, ReportNamesExactlyTheTwoResolutions) {
 
 // ---- reductions without a lookahead ----
 
+// Production p is reduced somewhere, and everywhere without reading a lookahead.
+static void expect_reduced_without_lookahead(int p) {
+  int states = 0;
+  for (int s = 0; s < YYNSTATES; ++s) {
+    if (!reductions_of(s).count(p)) continue;
+    ++states;
+    EXPECT_TRUE(simple_state(s) && yydef[s] == p) << "production " << p << " in state " << s;
+  }
+  EXPECT_GT(states, 0) << "production " << p << " never reduced";
+}
+
 TEST(ParseTables, MarkersThatSwitchTheLexerReduceWithoutLookahead) {
   const int rules[] = {65,  102, 157, 159, 171, 189, 211, 231, 234, 235, 241, 243, 263, 274, 278,
                        295, 297, 299, 314, 337, 339, 136, 137, 138, 139, 140, 141, 153, 232};
-  for (int p : rules) {
-    int states = 0;
-    for (int s = 0; s < YYNSTATES; ++s) {
-      if (!reductions_of(s).count(p)) continue;
-      ++states;
-      EXPECT_TRUE(simple_state(s) && yydef[s] == p) << "production " << p << " in state " << s;
-    }
-    EXPECT_GT(states, 0) << "production " << p << " never reduced";
-  }
+  for (int p : rules) expect_reduced_without_lookahead(p);
+}
+
+// A header's keyword switches the tokenizer to name the unit after the next name:
+// the keyword's production is reduced before that name is read.
+TEST(ParseTables, HeaderKeywordsReduceBeforeTheNameIsRead) {
+  for (int p : {65, 74, 75, 82, 91}) expect_reduced_without_lookahead(p);
 }
 
 TEST(ParseTables, MarkersThatReadTheirLookaheadFirst) {

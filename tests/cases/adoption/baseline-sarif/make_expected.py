@@ -11,11 +11,11 @@ sys.path.insert(0, os.path.join(here, '../..'))
 from sarif_expected import loc, result, write  # noqa: E402
 
 write(here, [
-    result("MSG_MISMATCH_ASSIGN", "type mismatch in assignment statement", loc("prog.f", 4, 9),
+    result("MSG_MISMATCH_ASSIGN", "type mismatch in assignment statement", loc("prog.f", 4, 9), unit="PROG",
            level="error", extra={
                "suppressions": [{"kind": "inSource", "justification": "the baseline holds it too"}],
                "baselineState": "unchanged"}),
-    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 6, 9),
+    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 6, 9), unit="PROG",
            extra={"baselineState": "new"}),
     result("MSG_NEVER_DEFINED", "Subprogram OLD never defined: invoked in module PROG",
            loc("prog.f", 5), extra={"baselineState": "unchanged"}),

@@ -9,6 +9,6 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '../..'))
 from sarif_expected import loc, result, write  # noqa: E402
 
-write(here, [result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9))],
+write(here, [result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9), unit="P")],
       {"executionSuccessful": True, "toolExecutionNotifications": [
           {"level": "warning", "message": {"text": "2 findings left out by --max-results=1"}}]})

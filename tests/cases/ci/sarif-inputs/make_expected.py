@@ -16,7 +16,7 @@ def failed(code, text, where):
             "locations": [where]}
 
 
-results = [result("MSG_TRUNCATION", "real truncated to intg", loc("inc.f", 3, 9))]
+results = [result("MSG_TRUNCATION", "real truncated to intg", loc("inc.f", 3, 9), unit="P")]
 write(here, results, {"executionSuccessful": False, "toolExecutionNotifications": [
     failed("MSG_FILE_NOT_FOUND", "Cannot open file nosuch.f", loc("nosuch.f")),
     failed("MSG_FILE_NOT_FOUND", "Cannot open file src.f", loc("src.f")),

@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(here, '../..'))
 from sarif_expected import loc, result, write  # noqa: E402
 
 write(here, [
-    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9)),
-    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 4, 9)),
+    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9), unit="P"),
+    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 4, 9), unit="P"),
     result("MSG_COMMON_UNDEFINED", "Common block BLK never defined", loc("prog.f", 1), file=""),
 ], {"executionSuccessful": True})

@@ -10,5 +10,5 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '../..'))
 from sarif_expected import loc, result, write  # noqa: E402
 
-write(here, [result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 2, 4))],
+write(here, [result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 2, 4), unit="P")],
       {"executionSuccessful": True})

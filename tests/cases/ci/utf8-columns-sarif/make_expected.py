@@ -11,6 +11,6 @@ sys.path.insert(0, os.path.join(here, '../..'))
 from sarif_expected import loc, result, write  # noqa: E402
 
 write(here, [
-    result("MSG_MISMATCH_EXPR", "type mismatch in expression", loc("prog.f", 3, 15), level="error"),
-    result("MSG_MISMATCH_EXPR", "type mismatch in expression", loc("prog.f", 4, 23), level="error"),
+    result("MSG_MISMATCH_EXPR", "type mismatch in expression", loc("prog.f", 3, 15), unit="P", level="error"),
+    result("MSG_MISMATCH_EXPR", "type mismatch in expression", loc("prog.f", 4, 23), unit="P", level="error"),
 ], {"executionSuccessful": True})

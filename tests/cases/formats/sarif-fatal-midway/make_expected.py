@@ -11,7 +11,7 @@ from sarif_expected import index, loc, result, write  # noqa: E402
 
 # The percent sign of the file name is itself percent-encoded in the URI.
 results = [
-    result("MSG_TRUNCATION", "real truncated to intg", loc("x%2541.f", 2, 9),
+    result("MSG_TRUNCATION", "real truncated to intg", loc("x%2541.f", 2, 9), unit="P",
            file="x%41.f"),
     result("MSG_SET_UNUSED", "Variables set but never used in module P: I", loc("x%2541.f", 1),
            file="x%41.f"),

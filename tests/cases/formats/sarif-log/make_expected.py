@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.join(here, '../..'))
 from sarif_expected import loc, result, write  # noqa: E402
 
 results = [
-    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9)),
+    result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9), unit="P"),
     result("MSG_SET_UNUSED", "Variables set but never used in module P: I", loc("prog.f", 1)),
     # An argument-list finding is placed at the invocation, the definition its note.
     result("MSG_ARG_COUNT",

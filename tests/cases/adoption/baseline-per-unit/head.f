@@ -1,0 +1,6 @@
+      FUNCTION F
+      F = 1.0
+      END
+      FUNCTION G
+      G = 2.0
+      END
