@@ -446,6 +446,12 @@ static void report_tool_failure(MessageId id, const FindingPlace& place, const c
   }
 }
 
+void print_row(FILE* stream, const char* before, MessageId id, const char* name, const char* after) {
+  char text[FINDING_TEXT_SIZE];
+  snprintf(text, sizeof text, message_rows[id].text, name);
+  fprintf(stream, "%s%s%s", before, text, after);
+}
+
 void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name) {
   findings_flush();
   input_failed = true;

@@ -105,6 +105,8 @@ void finding_compare_lists();
 // line (FINDING_NO_LINE for none): in SARIF a notification of the run, which then
 // does not count as successful; in the gcc format a line; for --fail-on an error.
 void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name);
+// Prints row id's text with name on stream, between before and after.
+void print_row(FILE* stream, const char* before, MessageId id, const char* name, const char* after);
 // A fatal failure (id its row, text its message) while reading at place (a null file
 // when nothing was being read): in the gcc format a "fatal error" line, in SARIF a
 // notification at that place; then the run's findings end as a failed run.

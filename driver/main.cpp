@@ -32,7 +32,7 @@ static void compute_wordy() { wordy = verbose || list || symtab; }
 // and the machine-readable formats, as an input that was not read.
 static const char* refuse_file(const char* name) {
   fflush(output_stream);
-  fprintf(stderr, "Cannot open file %s\n", name);
+  print_row(stderr, "", MSG_FILE_NOT_FOUND, name, "\n");  // for a project file too
   MessageId id = ends_with_nocase(name, ".prj") ? MSG_PROJECT_UNREADABLE : MSG_FILE_NOT_FOUND;
   finding_input_failure(id, name, FINDING_NO_LINE, name);
   return nullptr;

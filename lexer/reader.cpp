@@ -361,7 +361,7 @@ void begin_include(const char* name, unsigned line) {
   FILE* stream = open_include(name, &found);
   if (stream == nullptr) {
     std::fflush(output_stream);
-    std::fprintf(stderr, "\nerror opening include file %s\n", name);
+    print_row(stderr, "\n", MSG_INCLUDE_NOT_FOUND, name, "\n");
     finding_input_failure(MSG_INCLUDE_NOT_FOUND, src.current_file_name, line, name);
     return;
   }
