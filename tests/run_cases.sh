@@ -18,7 +18,8 @@
 # Variants: one folder of inputs may serve several command lines. Each `cmd.NAME`
 # is a case of its own, NAME-d after the folder (`FOLDER.NAME`), with its own
 # `expected.NAME.out` and, optionally, `expected.NAME.err`, `expected.NAME.rc`,
-# `expected.NAME.files/` and `expected.NAME.absent`; `env`, `stdin`, `combined` and
+# `expected.NAME.files/` and `expected.NAME.absent`; `env`, `stdin` (which may be a
+# link to one of the inputs), `combined` and
 # `classic` hold for all the variants of the folder.
 #
 # Large inputs are generated: a `generate` script in the folder runs (under bash, in
