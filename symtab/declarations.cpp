@@ -96,11 +96,13 @@ void decl_module(int type, const Token& name, const Token* dummy_list) {
   LocalEntry* entry = hashtab[slot].loc;
   if (entry == nullptr) entry = add_local_entry(slot, type, C_VAR);
   // An ENTRY named like an intrinsic referenced before makes the name a user
-  // subprogram, as a reference to one would; its info is the entry's chain from now.
+  // subprogram, as a reference to one would; its info, the intrinsic's row even
+  // where the name is the unit's own, starts the entry's chain afresh.
   if (entry->int_) {
     if (entry->dex) error_naming(name, MSG_INTRINSIC_EXTERNAL, name);
     entry->int_ = 0;
     entry->ext = 1;
+    entry->info.toks = nullptr;
   }
   if (!entry->ent) entry->info.toks = nullptr;
   add_occurrence(entry, name, dummy_list);
@@ -336,7 +338,7 @@ void decl_stmt_fun(const Token& name, Token* dummy_list) {
     entry->info.toks = nullptr;
   } else if (entry->int_) {
     // The definition takes the name from the intrinsic, as it would had it come
-    // first; info, which holds the intrinsic's row, starts the definition's chain.
+    // first; info held the intrinsic's row and starts the definition's chain afresh.
     // A name declared INTRINSIC cannot also be a statement function.
     if (entry->dex) error_naming(name, MSG_INTRINSIC_EXTERNAL, name);
     entry->int_ = 0;

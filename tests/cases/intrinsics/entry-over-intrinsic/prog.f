@@ -13,3 +13,7 @@
       PRINT *, F(1.0)
       CALL S(2.0)
       END
+      FUNCTION INDEX(X)
+      INDEX = INDEX('AB', 'B') + INT(X)
+      ENTRY INDEX(X)
+      END
