@@ -1,5 +1,7 @@
-// The parse engine: the classic table-driven LALR(1) driver over the packed tables
-// that tools/lalr_gen builds from parser/fortran77.grammar, with yacc's error
+// The parse engine: the classic table-driven LALR(1) driver over the tables that
+// tools/lalr_gen builds from parser/fortran77.grammar (each step reads the dense
+// action and goto tables derived from the packed ones; error recovery and the
+// -yydebug gotos read the packed ones), with yacc's error
 // recovery through the grammar's one error production (statement_body: error EOS).
 //
 // The state stack and the value stack grow together: value_stack[i] is the value of
@@ -57,14 +59,12 @@ void read_lookahead() {
   if (yychar < 0) yychar = 0;
 }
 
-// The action of the state's exception group for the lookahead: -1 accepts, 0 is an
-// error, above 0 reduces by that production.
-int exception_action(int state) {
-  int i = 0;
-  while (i + 1 < YYNEXCA && !(yyexca[i] == -1 && yyexca[i + 1] == state)) i += 2;
-  for (i += 2; i + 1 < YYNEXCA && yyexca[i] >= 0; i += 2)
-    if (yyexca[i] == yychar) return yyexca[i + 1];
-  return i + 1 < YYNEXCA ? yyexca[i + 1] : 0;
+// What the tables decide in state for the lookahead (read already): above 0 shift to
+// that state, 0 error, YYDACCEPT accept, below 0 reduce by minus that production.
+int dense_action(int state) {
+  unsigned code = static_cast<unsigned>(yychar);
+  int column = code <= YYMAXCODE ? yytindex[code] : YYNTERMINALS;
+  return yydact[state * YYDCOLUMNS + column];
 }
 
 // Runs the action of production rule, which builds $$ in place in the slot of $1, in
@@ -93,10 +93,7 @@ int plain_goto(int s, int left) {
 }
 
 // The goto on left from s after the unit reductions that need no lookahead.
-int retargeted_goto(int s, int left) {
-  int j = yyspgo[left] + s + 1;
-  return (j < YYSLAST && yyschk[j] == s) ? yysact[j] : yysact[yyspgo[left]];
-}
+int retargeted_goto(int s, int left) { return yydgoto[s * YYNNONTERM + left]; }
 
 // The state to push at index top + 1 in place of state, entered from state below:
 // state itself, or where the unit reductions that start there end. A state that
@@ -112,8 +109,7 @@ int retargeted_goto(int s, int left) {
         if (top + 1 >= YYMAXDEPTH) return state;
         read_lookahead();
       }
-      int n = yypact[state] + yychar;
-      if (n >= 0 && n < YYLAST && yychk[yyact[n]] == yychar) return state;
+      if (dense_action(state) > 0) return state;
       left = -left;
     }
     state = retargeted_goto(below, left);
@@ -125,7 +121,7 @@ int retargeted_goto(int s, int left) {
 // The engine proper; yyparse settles yyval after it.
 static int parse_input() {
   int state = 0;  // current state
-  int n = 0;      // index into yyact, or a production number
+  int n = 0;      // an action of yydact, or a production number
   int top = -1;   // index of the top of both stacks; a local, so calls do not reload it
   const bool skip = yydebug == 0;  // jump over the unit reductions
   yychar = -1;
@@ -144,32 +140,27 @@ push:
 
 new_state:
   // 2. The simple-state test: a state without shifts has yypact at or below YYFLAG
-  // and acts on its default alone, so no lookahead is read here. This is what lets
-  // markers switch the tokenizer's modes before it forms the next token, and every
-  // statement be reduced before the first token of the next one is read.
-  n = yypact[state];
-  if (n > YYFLAG) {
-    // 3. Shift when the packed slot for the lookahead holds a state entered by it.
+  // and, unless it has an exception group (yydef -2), acts on its default alone, so
+  // no lookahead is read here. This is what lets markers switch the tokenizer's
+  // modes before it forms the next token, and every statement be reduced before the
+  // first token of the next one is read.
+  // 3. Otherwise the lookahead decides: a shift, or 4. the default reduction or the
+  // one the exception group pairs with the lookahead; yydact holds all of them.
+  n = yydef[state];
+  if (yypact[state] > YYFLAG || n == -2) {
     if (yychar < 0) read_lookahead();
-    n += yychar;
-    if (n >= 0 && n < YYLAST && yychk[yyact[n]] == yychar) {
+    n = dense_action(state);
+    if (n > 0) {
       yychar = -1;
       if (top + 1 == yyval_slot) settle_yyval();
       value_stack[top + 1] = yylval;
-      state = yyact[n];
+      state = n;
       if (yyerrflag > 0) --yyerrflag;
       if (skip && yyunit[state] != 0) state = skip_unit_states(state, state_stack[top], top);
       goto push;
     }
-  }
-
-  // 4. The default action, or for d = -2 the one the exception list pairs with the
-  // lookahead.
-  n = yydef[state];
-  if (n == -2) {
-    if (yychar < 0) read_lookahead();
-    n = exception_action(state);
-    if (n < 0) return 0;  // end of input after a whole source_text: accept
+    if (n == YYDACCEPT) return 0;  // end of input after a whole source_text
+    n = -n;
   }
 
   // 5. Syntax error.

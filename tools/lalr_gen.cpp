@@ -31,6 +31,14 @@
 //           0 that follow have reduced, yysact[yyspgo[N] + s + 1] when
 //           yyschk[yyspgo[N] + s + 1] is s, else the default yysact[yyspgo[N]];
 //           YYSLAST is their length
+// Derived from the packed tables as well, so that each engine step is one load:
+//   yytindex  per code 0..YYMAXCODE (the largest terminal code), its column in yydact (YYNTERMINALS for a code
+//           that is no terminal of the grammar)
+//   yydact  per state and column, what the packed tables decide for that lookahead:
+//           above 0 shift to that state, 0 error, YYDACCEPT accept, below 0 reduce by
+//           minus that production (the default reduction or the exception group's)
+//   yydgoto per state s and nonterminal N, yydgoto[s * YYNNONTERM + N], the retargeted
+//           goto as yysact and yyschk give it
 // A shift slot yyact[base + t] can only be mistaken for another state's shift when
 // two states share a base, and goto slots hold states entered by nonterminals, which
 // never match a terminal; so packing only needs free slots and distinct shift bases
@@ -808,6 +816,85 @@ bool check_unit_skips() {
   return ok;
 }
 
+// ---- the dense tables, derived from the packed ones ----
+
+constexpr int DENSE_ACCEPT = -32768;
+std::vector<int> yytindex, yydact, yydgoto;
+int max_code = 0;  // the largest terminal code
+
+// What the packed tables decide in state s for lookahead code c, read as the engine
+// read them before the dense tables: a shift when the slot holds a state entered by
+// c, else the default reduction or the one the exception group pairs with c.
+int packed_action(int s, int c) {
+  int n = yypact[s] + c;
+  if (yypact[s] > YYFLAG && n >= 0 && n < static_cast<int>(packed.act.size()) && yychk[packed.act[n]] == c)
+    return packed.act[n];
+  int d = yydef[s];
+  if (d == -2) {
+    size_t i = 0;
+    while (i + 1 < yyexca.size() && !(yyexca[i] == -1 && yyexca[i + 1] == s)) i += 2;
+    for (i += 2; i + 1 < yyexca.size() && yyexca[i] >= 0 && yyexca[i] != c; i += 2) {}
+    d = i + 1 < yyexca.size() ? yyexca[i + 1] : 0;
+  }
+  return d == -1 ? DENSE_ACCEPT : -d;
+}
+
+void derive_dense_tables() {
+  int columns = static_cast<int>(terminals.size()) + 1;
+  for (const Terminal& t : terminals) {
+    if (t.code < 0 || t.code > TABLE_LIMIT - 1) {
+      std::fprintf(stderr, "lalr_gen: terminal %s has code %d, outside 0..%d\n", t.name.c_str(), t.code,
+                   TABLE_LIMIT - 1);
+      ++error_count;
+      return;
+    }
+    max_code = std::max(max_code, t.code);
+  }
+  yytindex.assign(max_code + 1, static_cast<int>(terminals.size()));
+  for (size_t t = 0; t < terminals.size(); ++t) yytindex[terminals[t].code] = static_cast<int>(t);
+  // A code that is no terminal: no state shifts it, and no exception group names it.
+  int other = -1;
+  for (int c = 0; c <= max_code && other < 0; ++c)
+    if (yytindex[c] == static_cast<int>(terminals.size())) other = c;
+  yydact.assign(states.size() * columns, 0);
+  for (size_t s = 0; s < states.size(); ++s) {
+    for (size_t t = 0; t < terminals.size(); ++t)
+      yydact[s * columns + t] = packed_action(static_cast<int>(s), terminals[t].code);
+    yydact[s * columns + terminals.size()] = other < 0 ? 0 : packed_action(static_cast<int>(s), other);
+  }
+  int last = static_cast<int>(yysact.size());
+  yydgoto.assign(states.size() * nonterminals.size(), 0);
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t n = 1; n < nonterminals.size(); ++n) {
+      int k = yyspgo[n] + static_cast<int>(s) + 1;
+      yydgoto[s * nonterminals.size() + n] =
+          k < last && yyschk[k] == static_cast<int>(s) ? yysact[k] : yysact[yyspgo[n]];
+    }
+}
+
+// The dense actions must agree with the automaton wherever it shifts, reduces or
+// accepts (its errors may have become default reductions, as in the packed tables),
+// and a shift never leads back to the start state, whose code stands for none.
+bool check_dense_tables() {
+  bool ok = true;
+  size_t columns = terminals.size() + 1;
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t t = 0; t < terminals.size(); ++t) {
+      const Act& a = actions[s][t];
+      int v = yydact[s * columns + t];
+      bool agree = a.kind == A_SHIFT    ? v == a.value && v > 0
+                   : a.kind == A_REDUCE ? v == -a.value
+                   : a.kind == A_ACCEPT ? v == DENSE_ACCEPT
+                                        : v <= 0;
+      if (!agree) {
+        std::fprintf(stderr, "lalr_gen: state %zu, lookahead %s: dense action %d disagrees with the automaton\n", s,
+                     terminals[t].name.c_str(), v);
+        ok = false;
+      }
+    }
+  return ok;
+}
+
 void derive_unit_skips() {
   yyunit.assign(states.size(), 0);
   for (size_t s = 0; s < states.size(); ++s) {
@@ -831,7 +918,8 @@ bool check_widths() {
             check_fits("yychk", yychk) & check_fits("yydef", yydef) &
             check_fits("yyexca", yyexca) & check_fits("yypgo", yypgo) &
             check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2) & check_fits("yyunit", yyunit) &
-            check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo);
+            check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo) &
+            check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto);
   if (static_cast<int>(states.size()) > MAX_STATES) {
     std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
     ok = false;
@@ -896,7 +984,10 @@ std::string header_text() {
   constant("YYNEXCA", yyexca.size(), "length of the exception list");
   constant("YYNTERMINALS", terminals.size(), "terminals, end of input included");
   constant("YYSLAST", yysact.size(), "length of yysact and yyschk");
-  h += "constexpr int YYFLAG = -1000;  // yypact value of a state without shifts\n\n";
+  h += "constexpr int YYFLAG = -1000;  // yypact value of a state without shifts\n";
+  h += "constexpr int YYDCOLUMNS = YYNTERMINALS + 1;  // columns of yydact: the terminals, then any other code\n";
+  h += "constexpr int YYDACCEPT = " + std::to_string(DENSE_ACCEPT) + ";  // yydact value that accepts\n";
+  h += "constexpr int YYMAXCODE = " + std::to_string(max_code) + ";  // the largest terminal code\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
   for (size_t n = 1; n < nonterminals.size(); ++n)
     h += "  NT_" + nonterminals[n] + " = " + std::to_string(n) + ",\n";
@@ -904,7 +995,9 @@ std::string header_text() {
   h += "struct GrammarTerminal {\n  const char* name;  // as written in the grammar\n  int16_t code;\n};\n\n";
   for (const char* t : {"yyact[YYLAST]", "yypact[YYNSTATES]", "yychk[YYNSTATES]", "yydef[YYNSTATES]",
                         "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]", "yyowner[YYNPROD]",
-                        "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]"})
+                        "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]",
+                        "yytindex[YYMAXCODE + 1]", "yydact[YYNSTATES * YYDCOLUMNS]",
+                        "yydgoto[YYNSTATES * YYNNONTERM]"})
     h += "extern const int16_t " + std::string(t) + ";\n";
   h += "extern const char* const yyrule_text[YYNPROD];     // \"assignment_stmt: lvalue = ...\"\n";
   h += "extern const char* const yynonterm_name[YYNNONTERM];\n";
@@ -928,6 +1021,9 @@ std::string source_text() {
   append_array(c, "yysact", yysact);
   append_array(c, "yyschk", yyschk);
   append_array(c, "yyspgo", yyspgo);
+  append_array(c, "yytindex", yytindex);
+  append_array(c, "yydact", yydact);
+  append_array(c, "yydgoto", yydgoto);
   c += "const char* const yyrule_text[YYNPROD] = {\n";
   for (size_t p = 0; p < prods.size(); ++p)
     c += "  /* " + std::to_string(p) + " */ " + c_string(rule_text(static_cast<int>(p))) + ",\n";
@@ -1065,7 +1161,9 @@ int main(int argc, char** argv) {
   if (error_count) return 1;
   encode_tables();
   derive_unit_skips();
-  if (error_count || !check_unit_skips() || !check_widths()) return 1;
+  if (error_count || !check_unit_skips()) return 1;
+  derive_dense_tables();
+  if (error_count || !check_dense_tables() || !check_widths()) return 1;
   std::string dir = argv[2];
   bool ok = write_if_changed(dir + "/parse_tables.h", header_text()) &&
             write_if_changed(dir + "/terminal_list.h", terminal_list_text()) &&
