@@ -3,6 +3,7 @@
 // written as each finding closes; the SARIF log, kept until the run ends; the long
 // options; and the fail-on exit status.
 #include "base/findings.h"
+#include "base/finding_sink.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -30,43 +31,26 @@
 // ---- settings and state of the run ----
 OutputFormat output_format = FORMAT_TEXT;  // --format
 FailOn fail_on = FAIL_NONE;                // --fail-on
-FindingSeverity worst_severity = FSEV_NONE;  // worst finding closed so far
-Finding pending;                           // the finding being gathered
 FILE* findings_stream = stdout;            // gcc lines and the SARIF log
-
-static nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();  // results of the log so far
-static nlohmann::ordered_json sarif_notifications = nlohmann::ordered_json::array();  // inputs not read
-static bool input_failed = false;  // an input could not be read
-static long findings_written = 0;  // findings written in the gcc or sarif format
-static long findings_left_out = 0; // findings past --max-results
-static std::unordered_map<uint64_t, int> fingerprints_seen;  // fingerprint: results so far
-static std::string message_unit;  // the unit located messages are found in, named by the parser
+FindingSink sink;
 
 void findings_reset() {
   output_format = FORMAT_TEXT;
   fail_on = FAIL_NONE;
-  worst_severity = FSEV_NONE;
-  pending.open = false;
   findings_stream = stdout;
-  message_unit.clear();
-  sarif_results = nlohmann::ordered_json::array();
-  sarif_notifications = nlohmann::ordered_json::array();
-  input_failed = false;
+  sink = FindingSink{};
   rules_reset();
   suppressions_reset();
   baseline_reset();
-  findings_written = 0;
-  findings_left_out = 0;
-  fingerprints_seen.clear();
 }
 
 FILE* open_report_sink() {
   if (output_format == FORMAT_TEXT) return nullptr;
   // Findings go out line by line, so that a log taking both streams keeps their order.
   setvbuf(stdout, nullptr, _IOLBF, 0);
-  FILE* sink = fopen("/dev/null", "w");
-  if (sink == nullptr) fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", "/dev/null");
-  return sink;
+  FILE* null_sink = fopen("/dev/null", "w");
+  if (null_sink == nullptr) fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", "/dev/null");
+  return null_sink;
 }
 
 // ---- gathering ----
@@ -87,71 +71,67 @@ static void append_text(char* to, const char* separator, const char* text) {
 
 static void open_finding(MessageId id, FindingSeverity severity, const char* text) {
   findings_flush();
-  pending.open = true;
-  pending.invocation_first = false;
-  pending.head_len = 0;
-  pending.head_sep = ": ";
-  pending.id = id;
-  pending.severity = severity;
-  copy_text(pending.text, text);
-  pending.place_count = 0;
-  pending.places_dropped = 0;
-  pending.fate.decided = false;
-  pending.located = false;
-  pending.unit.clear();
-  pending.held.clear();
-  pending.heading_serial = 0;
+  sink.pending.open = true;
+  sink.pending.invocation_first = false;
+  sink.pending.head_len = 0;
+  sink.pending.head_sep = ": ";
+  sink.pending.id = id;
+  sink.pending.severity = severity;
+  copy_text(sink.pending.text, text);
+  sink.pending.place_count = 0;
+  sink.pending.places_dropped = 0;
+  sink.pending.fate.decided = false;
+  sink.pending.located = false;
+  sink.pending.unit.clear();
+  sink.pending.held.clear();
+  sink.pending.heading_serial = 0;
 }
 
-// The heading of positions printed last, and its text while it waits.
-static unsigned heading_printed = 0;
-static std::string heading_waiting;
-
 void finding_hold_text(const char* text) {
-  if (pending.open) pending.held += text;
+  if (sink.pending.open) sink.pending.held += text;
   else fputs(text, output_stream);
 }
 
 void finding_hold_heading(unsigned serial, const char* heading) {
-  pending.heading_serial = serial;
-  heading_waiting = heading;
+  sink.pending.heading_serial = serial;
+  sink.heading_waiting = heading;
 }
 
 // The held report lines of the finding that closes: printed when it is new.
 static void release_held_text(bool is_new) {
-  if (is_new && pending.heading_serial != 0 && pending.heading_serial != heading_printed) {
-    fputs(heading_waiting.c_str(), output_stream);
-    heading_printed = pending.heading_serial;
+  if (is_new && sink.pending.heading_serial != 0 && sink.pending.heading_serial != sink.heading_printed) {
+    fputs(sink.heading_waiting.c_str(), output_stream);
+    sink.heading_printed = sink.pending.heading_serial;
   }
-  if (is_new) fputs(pending.held.c_str(), output_stream);
-  pending.held.clear();
+  if (is_new) fputs(sink.pending.held.c_str(), output_stream);
+  sink.pending.held.clear();
 }
 
 static void set_own_place(const char* file, unsigned line, unsigned col) {
-  pending.places[0].file = file;
-  pending.places[0].line = line;
-  pending.places[0].col = col;
-  pending.places[0].char_col = col;
-  pending.places[0].text[0] = '\0';
-  pending.place_count = 1;
+  sink.pending.places[0].file = file;
+  sink.pending.places[0].line = line;
+  sink.pending.places[0].col = col;
+  sink.pending.places[0].char_col = col;
+  sink.pending.places[0].text[0] = '\0';
+  sink.pending.place_count = 1;
 }
 
-void finding_set_unit(const char* name) { message_unit = name != nullptr ? name : ""; }
+void finding_set_unit(const char* name) { sink.message_unit = name != nullptr ? name : ""; }
 
 void finding_begin_located(MessageId id, const char* file, unsigned line, unsigned col,
                            unsigned char_col, const char* text) {
   open_finding(id, message_rows[id].severity, text);
-  pending.located = true;
-  pending.unit = message_unit;
+  sink.pending.located = true;
+  sink.pending.unit = sink.message_unit;
   set_own_place(file, line, col);
-  pending.places[0].char_col = char_col;
+  sink.pending.places[0].char_col = char_col;
 }
 
 void finding_move_to_statement_end(unsigned line) {
-  if (!pending.open || pending.place_count == 0) return;
-  pending.places[0].line = line;
-  pending.places[0].col = 0;
-  pending.places[0].char_col = 0;
+  if (!sink.pending.open || sink.pending.place_count == 0) return;
+  sink.pending.places[0].line = line;
+  sink.pending.places[0].col = 0;
+  sink.pending.places[0].char_col = 0;
 }
 
 void finding_begin(MessageId id, const char* file, unsigned line, const char* format, ...) {
@@ -174,7 +154,7 @@ void finding_begin_global(MessageId id, const char* format, ...) {
 }
 
 void finding_compare_lists() {
-  if (pending.open) pending.invocation_first = true;
+  if (sink.pending.open) sink.pending.invocation_first = true;
 }
 
 // A blank after a text that ends with a colon (white space aside), else ": ".
@@ -185,32 +165,32 @@ static const char* head_separator(const char* text) {
 }
 
 void finding_add_place(const char* file, unsigned line, const char* format, ...) {
-  if (!pending.open) return;
+  if (!sink.pending.open) return;
   char description[FINDING_TEXT_SIZE];
   va_list args;
   va_start(args, format);
   vsnprintf(description, sizeof description, format, args);
   va_end(args);
-  if (pending.place_count == 0) {
+  if (sink.pending.place_count == 0) {
     set_own_place(file, line, 0);
-    pending.head_len = strlen(pending.text);
-    pending.head_sep = head_separator(pending.text);
-    copy_text(pending.places[0].text, description);
-    append_text(pending.text, pending.head_sep, description);
-  } else if (pending.place_count < FINDING_PLACES) {
-    FindingPlace& note = pending.places[pending.place_count++];
+    sink.pending.head_len = strlen(sink.pending.text);
+    sink.pending.head_sep = head_separator(sink.pending.text);
+    copy_text(sink.pending.places[0].text, description);
+    append_text(sink.pending.text, sink.pending.head_sep, description);
+  } else if (sink.pending.place_count < FINDING_PLACES) {
+    FindingPlace& note = sink.pending.places[sink.pending.place_count++];
     note.file = file;
     note.line = line;
     note.col = 0;
     note.char_col = 0;
     copy_text(note.text, description);
   } else {
-    ++pending.places_dropped;
+    ++sink.pending.places_dropped;
   }
 }
 
 void finding_append(const char* text) {
-  if (pending.open) append_text(pending.text, " ", text);
+  if (sink.pending.open) append_text(sink.pending.text, " ", text);
 }
 
 // ---- white space of texts ----
@@ -308,7 +288,7 @@ static FindingPlace sarif_own_place(const Finding& f) {
 static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
   // Equal findings of one file are told apart by their order.
   uint64_t fingerprint = finding_fingerprint(f);
-  int ordinal = ++fingerprints_seen[fingerprint];
+  int ordinal = ++sink.fingerprints_seen[fingerprint];
   char identity[40];
   snprintf(identity, sizeof identity, "%016llx:%d", (unsigned long long)fingerprint, ordinal);
   FindingPlace own = f.place_count > 0 && f.places[0].file != nullptr ? f.places[0] : sarif_own_place(f);
@@ -336,7 +316,7 @@ static void keep_sarif_result(const Finding& f, const FindingFate& fate) {
     result["suppressions"] = nlohmann::ordered_json::array({entry});
   }
   if (bl.read_name != nullptr) result["baselineState"] = fate.in_baseline ? "unchanged" : "new";
-  sarif_results.push_back(result);
+  sink.sarif_results.push_back(result);
 }
 
 // A message text in plain words: a name or text placeholder shown as "...", a number
@@ -390,18 +370,18 @@ static nlohmann::ordered_json sarif_rules() {
 }
 
 void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
-  nlohmann::ordered_json invocation = {{"executionSuccessful", successful && !input_failed}};
-  nlohmann::ordered_json notifications = sarif_notifications;
+  nlohmann::ordered_json invocation = {{"executionSuccessful", successful && !sink.input_failed}};
+  nlohmann::ordered_json notifications = sink.sarif_notifications;
   if (!successful && failure_text != nullptr) {
     char text[FINDING_TEXT_SIZE];
     copy_text(text, failure_text);
     normalize_space(text);
     notifications.push_back({{"level", "error"}, {"message", {{"text", text}}}});
   }
-  if (findings_left_out > 0) {
+  if (sink.findings_left_out > 0) {
     char text[FINDING_TEXT_SIZE];
-    snprintf(text, sizeof text, "%ld finding%s left out by --max-results=%ld", findings_left_out,
-             findings_left_out == 1 ? "" : "s", max_results);
+    snprintf(text, sizeof text, "%ld finding%s left out by --max-results=%ld", sink.findings_left_out,
+             sink.findings_left_out == 1 ? "" : "s", max_results);
     notifications.push_back({{"level", "warning"}, {"message", {{"text", text}}}});
   }
   if (!notifications.empty()) invocation["toolExecutionNotifications"] = notifications;
@@ -415,7 +395,7 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
                                          {"informationUri", KORVANE_INFORMATION_URI},
                                          {"rules", sarif_rules()}}}}},
                    {"invocations", nlohmann::ordered_json::array({invocation})},
-                   {"results", sarif_results},
+                   {"results", sink.sarif_results},
                    {"columnKind", "unicodeCodePoints"},
                }})},
   };
@@ -442,7 +422,7 @@ static void report_tool_failure(MessageId id, const FindingPlace& place, const c
                                             {{"id", message_rows[id].ident}, {"index", static_cast<int>(id)}}}};
     if (place.file != nullptr)
       notification["locations"] = nlohmann::ordered_json::array({sarif_location(place)});
-    sarif_notifications.push_back(notification);
+    sink.sarif_notifications.push_back(notification);
   }
 }
 
@@ -454,8 +434,8 @@ void print_row(FILE* stream, const char* before, MessageId id, const char* name,
 
 void finding_input_failure(MessageId id, const char* file, unsigned line, const char* name) {
   findings_flush();
-  input_failed = true;
-  worst_severity = FSEV_ERROR;
+  sink.input_failed = true;
+  sink.worst_severity = FSEV_ERROR;
   char text[FINDING_TEXT_SIZE];
   snprintf(text, sizeof text, message_rows[id].text, name);
   report_tool_failure(id, FindingPlace{file, line, 0, 0, {}}, text, "error");
@@ -475,66 +455,66 @@ void finding_fatal_failure(MessageId id, const FindingPlace& place, const char* 
 // A comparison of two argument lists: the other list becomes the finding's own place,
 // its description follows the head of the text, and the reference becomes the note.
 static void place_at_other_list() {
-  if (!pending.invocation_first || pending.place_count != 2) return;
-  FindingPlace& own = pending.places[0];
-  FindingPlace& other = pending.places[1];
-  size_t length = strlen(pending.text);
-  size_t own_end = pending.head_len + strlen(pending.head_sep) + strlen(own.text);
-  const char* tail = own_end < length ? pending.text + own_end : "";
+  if (!sink.pending.invocation_first || sink.pending.place_count != 2) return;
+  FindingPlace& own = sink.pending.places[0];
+  FindingPlace& other = sink.pending.places[1];
+  size_t length = strlen(sink.pending.text);
+  size_t own_end = sink.pending.head_len + strlen(sink.pending.head_sep) + strlen(own.text);
+  const char* tail = own_end < length ? sink.pending.text + own_end : "";
   char text[3 * FINDING_TEXT_SIZE];  // room for the three parts; the field cuts it
-  snprintf(text, sizeof text, "%.*s%s%s%s", static_cast<int>(pending.head_len), pending.text, pending.head_sep,
+  snprintf(text, sizeof text, "%.*s%s%s%s", static_cast<int>(sink.pending.head_len), sink.pending.text, sink.pending.head_sep,
            other.text, tail);
-  copy_text(pending.text, text);
+  copy_text(sink.pending.text, text);
   std::swap(own, other);
 }
 
 static void decide_fate() {
-  FindingFate& fate = pending.fate;
+  FindingFate& fate = sink.pending.fate;
   if (fate.decided) return;
-  fate = FindingFate{true, rules.enabled[pending.id], -1, false};
+  fate = FindingFate{true, rules.enabled[sink.pending.id], -1, false};
   if (!fate.enabled) return;
-  if (rules.severity[pending.id] != FSEV_NONE) pending.severity = rules.severity[pending.id];
-  const FindingPlace* own = pending.place_count > 0 ? &pending.places[0] : nullptr;
+  if (rules.severity[sink.pending.id] != FSEV_NONE) sink.pending.severity = rules.severity[sink.pending.id];
+  const FindingPlace* own = sink.pending.place_count > 0 ? &sink.pending.places[0] : nullptr;
   const char* file = own != nullptr ? own->file : nullptr;
-  fate.suppression = suppression_covering(pending.id, file, own != nullptr ? own->line : 0);
-  uint64_t fingerprint = finding_fingerprint(pending);
+  fate.suppression = suppression_covering(sink.pending.id, file, own != nullptr ? own->line : 0);
+  uint64_t fingerprint = finding_fingerprint(sink.pending);
   // A suppressed finding is not written to a baseline, so it takes no entry of one
   // either: that entry belongs to an equal finding that is not suppressed.
   if (bl.read_name != nullptr)
     fate.in_baseline = fate.suppression < 0 ? baseline_take(fingerprint) : baseline_holds(fingerprint);
   if (fate.suppression < 0)
-    baseline_record(file, message_rows[pending.id].ident, fingerprint, pending.text);
+    baseline_record(file, message_rows[sink.pending.id].ident, fingerprint, sink.pending.text);
 }
 
 bool finding_is_new() {
-  if (!pending.open) return true;
-  normalize_space(pending.text);
+  if (!sink.pending.open) return true;
+  normalize_space(sink.pending.text);
   decide_fate();
-  return pending.fate.enabled && pending.fate.suppression < 0 && !pending.fate.in_baseline;
+  return sink.pending.fate.enabled && sink.pending.fate.suppression < 0 && !sink.pending.fate.in_baseline;
 }
 
 void findings_flush() {
-  if (!pending.open) return;
-  pending.open = false;
+  if (!sink.pending.open) return;
+  sink.pending.open = false;
   place_at_other_list();
-  normalize_space(pending.text);
-  for (int i = 1; i < pending.place_count; i++) normalize_space(pending.places[i].text);
+  normalize_space(sink.pending.text);
+  for (int i = 1; i < sink.pending.place_count; i++) normalize_space(sink.pending.places[i].text);
   decide_fate();
-  const FindingFate& fate = pending.fate;
+  const FindingFate& fate = sink.pending.fate;
   bool is_new = fate.enabled && fate.suppression < 0 && !fate.in_baseline;
   release_held_text(is_new);
   if (!fate.enabled) return;
-  if (is_new && pending.severity > worst_severity) worst_severity = pending.severity;
+  if (is_new && sink.pending.severity > sink.worst_severity) sink.worst_severity = sink.pending.severity;
   // Past --max-results a finding still counts for --fail-on, but is not written.
   bool written = output_format == FORMAT_SARIF || (output_format == FORMAT_GCC && is_new);
   if (!written) return;
-  if (max_results != NO_MAX_RESULTS && findings_written >= max_results) {
-    ++findings_left_out;
+  if (max_results != NO_MAX_RESULTS && sink.findings_written >= max_results) {
+    ++sink.findings_left_out;
     return;
   }
-  ++findings_written;
-  if (output_format == FORMAT_GCC) write_gcc_finding(pending);
-  if (output_format == FORMAT_SARIF) keep_sarif_result(pending, fate);
+  ++sink.findings_written;
+  if (output_format == FORMAT_GCC) write_gcc_finding(sink.pending);
+  if (output_format == FORMAT_SARIF) keep_sarif_result(sink.pending, fate);
 }
 
 uint64_t finding_fingerprint(const Finding& f) {
@@ -571,15 +551,15 @@ void report_unused_suppression(const char* file, unsigned line, const char* what
 void findings_finish_run(bool successful, const char* failure_text) {
   findings_flush();
   if (successful) baseline_write();
-  if (output_format == FORMAT_GCC && findings_left_out > 0)
+  if (output_format == FORMAT_GCC && sink.findings_left_out > 0)
     fprintf(findings_stream, "korvane: note: %ld finding%s left out by --max-results=%ld\n",
-            findings_left_out, findings_left_out == 1 ? "" : "s", max_results);
+            sink.findings_left_out, sink.findings_left_out == 1 ? "" : "s", max_results);
   if (output_format == FORMAT_SARIF) write_sarif_log(findings_stream, successful, failure_text);
   fflush(findings_stream);
 }
 
 int findings_exit_status() {
-  if (fail_on == FAIL_ERROR && worst_severity >= FSEV_ERROR) return EXIT_FINDINGS;
-  if (fail_on == FAIL_WARNING && worst_severity >= FSEV_WARNING) return EXIT_FINDINGS;
+  if (fail_on == FAIL_ERROR && sink.worst_severity >= FSEV_ERROR) return EXIT_FINDINGS;
+  if (fail_on == FAIL_WARNING && sink.worst_severity >= FSEV_WARNING) return EXIT_FINDINGS;
   return 0;
 }

@@ -29,46 +29,44 @@ constexpr int EXIT_FINDINGS = 2;             // exit status when fail-on is met
 
 // One place named by a finding: the first is the finding's own, the others are notes.
 struct FindingPlace {
-  const char* file;  // null when the finding names no file
-  unsigned line;     // FINDING_NO_LINE when none
-  unsigned col;      // 0 when none; tab stops at 9, 17, ... as in the text report
-  unsigned char_col; // the same column counted in characters (a tab is one), 0 when none
-  char text[FINDING_TEXT_SIZE];  // the note's text; for the first place, its description
+  const char* file = nullptr;        // null when the finding names no file
+  unsigned line = FINDING_NO_LINE;   // FINDING_NO_LINE when none
+  unsigned col = 0;                  // 0 when none; tab stops at 9, 17, ... as in the text report
+  unsigned char_col = 0;             // the same column counted in characters (a tab is one), 0 when none
+  char text[FINDING_TEXT_SIZE] = {};  // the note's text; for the first place, its description
 };
 
 // How the run reports a finding, decided once: when its text report is about to be
 // printed, or when it closes.
 struct FindingFate {
-  bool decided;      // the fields below hold
-  bool enabled;      // its kind is reported in this run
-  int suppression;   // index in sup.list of the comment that covers it, or -1
-  bool in_baseline;  // the baseline held it
+  bool decided = false;      // the fields below hold
+  bool enabled = false;      // its kind is reported in this run
+  int suppression = -1;      // index in sup.list of the comment that covers it, or -1
+  bool in_baseline = false;  // the baseline held it
 };
 
 // The finding being gathered: complete when the next one starts or output moves on.
 struct Finding {
-  bool open;                  // a finding is being gathered
-  MessageId id;
-  FindingSeverity severity;
-  char text[FINDING_TEXT_SIZE];
-  bool invocation_first;      // an argument-list finding: the other list is its own place
-  size_t head_len;            // length of the text before its own place's description
-  const char* head_sep;       // what stands between that text and the description
-  int place_count;            // places kept
-  int places_dropped;         // places past FINDING_PLACES, counted only
+  bool open = false;                 // a finding is being gathered
+  MessageId id{};
+  FindingSeverity severity = FSEV_NONE;
+  char text[FINDING_TEXT_SIZE] = {};
+  bool invocation_first = false;     // an argument-list finding: the other list is its own place
+  size_t head_len = 0;               // length of the text before its own place's description
+  const char* head_sep = ": ";       // what stands between that text and the description
+  int place_count = 0;               // places kept
+  int places_dropped = 0;            // places past FINDING_PLACES, counted only
   FindingFate fate;
-  bool located;               // a located message, whose text names no program unit
-  std::string unit;           // located: the program unit it was found in
-  std::string held;           // its text report lines, printed when it closes if it is new
-  unsigned heading_serial;    // the heading of positions that those lines come under, or 0
+  bool located = false;              // a located message, whose text names no program unit
+  std::string unit;                  // located: the program unit it was found in
+  std::string held;                  // its text report lines, printed when it closes if it is new
+  unsigned heading_serial = 0;       // the heading of positions that those lines come under, or 0
   FindingPlace places[FINDING_PLACES];
 };
 
-// ---- settings and state of the run ----
+// ---- settings of the run (the sink's state is in base/finding_sink.h) ----
 extern OutputFormat output_format;      // --format
 extern FailOn fail_on;                  // --fail-on
-extern FindingSeverity worst_severity;  // worst finding of the run so far
-extern Finding pending;                 // the finding being gathered
 extern FILE* findings_stream;           // where the gcc lines and the log go: standard output
 
 // Puts the sink back to its start-of-run state (the settings too).

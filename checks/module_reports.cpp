@@ -464,17 +464,17 @@ static void report_mixed_equivalences(const char* module_name) {
 static void report_unused_labels(const char* module_name) {
   static int32_t unused[LABTABSZ];
   int count = 0;
-  for (int32_t r = 0; r < label_row_count; ++r)
+  for (int32_t r = 0; r < lt.row_count; ++r)
     if (label_unreferenced(r)) unused[count++] = r;
   if (count == 0) return;
   std::sort(unused, unused + count,
-            [](int32_t a, int32_t b) { return label_rows[a].label < label_rows[b].label; });
+            [](int32_t a, int32_t b) { return lt.rows[a].label < lt.rows[b].label; });
   // Each label's finding is decided first, so that only the new ones are printed.
   char heading[FINDING_TEXT_SIZE];
   report_heading_text(heading, sizeof heading, MSG_UNUSED_LABEL, module_name);
   int kept = 0;
   for (int i = 0; i < count; ++i) {
-    const LabelRow& row = label_rows[unused[i]];
+    const LabelRow& row = lt.rows[unused[i]];
     finding_begin(MSG_UNUSED_LABEL, row.file, row.line, "%s %u", heading,
                   static_cast<unsigned>(row.label));
     if (finding_is_new()) unused[kept++] = unused[i];
@@ -486,7 +486,7 @@ static void report_unused_labels(const char* module_name) {
   int width = 0;
   for (int i = 0; i < count; ++i) {
     char text[16];
-    snprintf(text, sizeof text, "%u", static_cast<unsigned>(label_rows[unused[i]].label));
+    snprintf(text, sizeof text, "%u", static_cast<unsigned>(lt.rows[unused[i]].label));
     wrap_for_item(width, text);
     fprintf(output_stream, "%10s         ", text);
   }

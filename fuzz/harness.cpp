@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "base/diagnostics.h"
+#include "base/finding_sink.h"
 #include "driver/driver.h"
 #include "base/options.h"
 #include "checks/module_reports.h"
@@ -47,8 +49,16 @@ struct SavedGlobal {
   std::vector<unsigned char> bytes;
 };
 static std::vector<SavedGlobal> saved;  // taken once, before the first run
+// The records that hold strings or containers, copied by assignment instead.
+static FindingSink saved_sink;
 
-#define SAVE(var) saved.push_back(SavedGlobal{(void*)&(var), sizeof(var), {}})
+// Only records of plain bytes may be saved as bytes.
+#define SAVE(var)                                                                   \
+  do {                                                                              \
+    static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(var)>>, \
+                  #var " holds more than bytes: save it by assignment");            \
+    saved.push_back(SavedGlobal{(void*)&(var), sizeof(var), {}});                    \
+  } while (0)
 
 static void list_globals() {
   // Settings (the environment and the words of the previous run changed them).
@@ -70,8 +80,7 @@ static void list_globals() {
   SAVE(lx); SAVE(unit);
   SAVE(yychar); SAVE(yylval); SAVE(yyval); SAVE(yyerrflag); SAVE(control_item_count);
   SAVE(equivalence_in_progress); SAVE(slot_log); SAVE(rp); SAVE(pr);
-  SAVE(label_rows); SAVE(label_row_count); SAVE(label_first_definition);
-  SAVE(label_open_blocks); SAVE(lb);
+  SAVE(lt); SAVE(lb);
 }
 
 static void take_snapshot() {
@@ -80,10 +89,12 @@ static void take_snapshot() {
     g.bytes.resize(g.size);
     memcpy(g.bytes.data(), g.address, g.size);
   }
+  saved_sink = sink;
 }
 
 static void restore_snapshot() {
   for (SavedGlobal& g : saved) memcpy(g.address, g.bytes.data(), g.size);
+  sink = saved_sink;
 }
 
 // ---- the scratch folder ----

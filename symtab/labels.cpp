@@ -19,68 +19,65 @@
 #include "base/capacity.h"
 #include "symtab/symtab.h"
 
-LabelRow label_rows[LABTABSZ];
-int32_t label_row_count = 0;
-std::array<int32_t, MAX_LABEL + 1> label_first_definition{};
-std::array<int32_t, LABTABSZ> label_open_blocks;
+LabelTable lt;
 LabelState lb;
 
 namespace {
 
 int32_t new_row(LabelRowType type, uint8_t kind, const char* file, uint32_t line, uint8_t col) {
-  if (label_row_count >= LABTABSZ)
+  if (lt.row_count >= LABTABSZ)
     fatal(MSG_FATAL_LABEL_TABLE, "\nOops! out of space in label table.\n");
-  LabelRow& row = label_rows[label_row_count];
+  LabelRow& row = lt.rows[lt.row_count];
   uint8_t char_col = col > 0 ? static_cast<uint8_t>(character_column(line, col)) : 0;
   row = LabelRow{file, line, col, char_col, type, kind, 0, 0, -1};
-  return label_row_count++;
+  return lt.row_count++;
 }
 
-int32_t innermost_block() { return lb.open_count > 0 ? label_open_blocks[lb.open_count - 1] : -1; }
+int32_t innermost_block() { return lb.open_count > 0 ? lt.open_blocks[lb.open_count - 1] : -1; }
 
 int32_t definition_of(uint32_t label) {
-  return label <= MAX_LABEL ? label_first_definition[label] - 1 : -1;
+  return label <= MAX_LABEL ? lt.first_definition[label] - 1 : -1;
 }
 
 void note_fault(MessageId id, const Token& stmt, LabelStmtKind kind) {
   int32_t r = new_row(LR_NOTE, id, src.current_file_name, stmt.line_no, 0);
-  label_rows[r].label = kind;
+  lt.rows[r].label = kind;
   // A loop ending on a statement it may not end on still nests.
   if (id != MSG_DO_TERMINAL_KIND) lb.nesting_fault = true;
 }
 
 void define_label(const Token& label, int32_t block) {
   int32_t r = new_row(LR_DEF, lb.kind, src.current_file_name, label.line_no, label.col_no);
-  label_rows[r].label = label.label_val;
-  label_rows[r].block = block;
+  lt.rows[r].label = label.label_val;
+  lt.rows[r].block = block;
   if (label.label_val > MAX_LABEL) return;
-  if (label_first_definition[label.label_val] != 0)
-    label_rows[r].flags |= LF_DUPLICATE;
+  if (lt.first_definition[label.label_val] != 0)
+    lt.rows[r].flags |= LF_DUPLICATE;
   else
-    label_first_definition[label.label_val] = r + 1;
+    lt.first_definition[label.label_val] = r + 1;
 }
 
 void open_block(LabelBlockKind kind, const Token& stmt, uint32_t label) {
   int32_t r = new_row(LR_BLOCK, kind, src.current_file_name, stmt.line_no, 0);
-  label_rows[r].label = label;
-  label_rows[r].block = innermost_block();
-  label_open_blocks[lb.open_count++] = r;
+  lt.rows[r].label = label;
+  lt.rows[r].block = innermost_block();
+  lt.open_blocks[lb.open_count++] = r;
 }
 
 bool is_labelled_do(int32_t r, uint32_t label) {
-  return label_rows[r].kind == LB_DO_LABELLED && label_rows[r].label == label;
+  return lt.rows[r].kind == LB_DO_LABELLED && lt.rows[r].label == label;
 }
 
 // The innermost open block of the kind, -1 when none is open.
 int find_open(LabelBlockKind kind) {
   for (int i = lb.open_count - 1; i >= 0; --i)
-    if (label_rows[label_open_blocks[i]].kind == kind) return i;
+    if (lt.rows[lt.open_blocks[i]].kind == kind) return i;
   return -1;
 }
 
 // Takes entry i off the open blocks; the blocks opened after it stay open.
 void remove_open(int i) {
-  for (int k = i + 1; k < lb.open_count; ++k) label_open_blocks[k - 1] = label_open_blocks[k];
+  for (int k = i + 1; k < lb.open_count; ++k) lt.open_blocks[k - 1] = lt.open_blocks[k];
   --lb.open_count;
 }
 
@@ -89,12 +86,12 @@ void remove_open(int i) {
 // the statement cannot end them.
 void check_closed_innermost(int i, const Token* label, const Token& stmt) {
   bool inside = false;
-  bool if_involved = label_rows[label_open_blocks[i]].kind == LB_IF;
+  bool if_involved = lt.rows[lt.open_blocks[i]].kind == LB_IF;
   for (int k = i + 1; k < lb.open_count; ++k) {
-    int32_t r = label_open_blocks[k];
+    int32_t r = lt.open_blocks[k];
     if (label && is_labelled_do(r, label->label_val)) continue;
     inside = true;
-    if (label_rows[r].kind == LB_IF) if_involved = true;
+    if (lt.rows[r].kind == LB_IF) if_involved = true;
   }
   if (inside) note_fault(if_involved ? MSG_DO_IF_OVERLAP : MSG_DO_OVERLAP, stmt, lb.kind);
 }
@@ -117,17 +114,17 @@ bool may_end_do_loop(LabelStmtKind kind) {
 // close, whatever was opened inside them.
 void close_loops(uint32_t label, const Token& stmt) {
   int lowest = 0;
-  while (lowest < lb.open_count && !is_labelled_do(label_open_blocks[lowest], label)) ++lowest;
+  while (lowest < lb.open_count && !is_labelled_do(lt.open_blocks[lowest], label)) ++lowest;
   if (lowest == lb.open_count) return;
   if (!may_end_do_loop(lb.kind)) note_fault(MSG_DO_TERMINAL_KIND, stmt, lb.kind);
   bool if_inside = false, do_inside = false;
   int kept = lowest;
   for (int i = lowest; i < lb.open_count; ++i) {
-    int32_t r = label_open_blocks[i];
+    int32_t r = lt.open_blocks[i];
     if (is_labelled_do(r, label)) continue;
-    if (label_rows[r].kind == LB_IF) if_inside = true;
+    if (lt.rows[r].kind == LB_IF) if_inside = true;
     else do_inside = true;
-    label_open_blocks[kept++] = r;
+    lt.open_blocks[kept++] = r;
   }
   lb.open_count = kept;
   if (if_inside) note_fault(MSG_DO_IF_OVERLAP, stmt, lb.kind);
@@ -137,16 +134,16 @@ void close_loops(uint32_t label, const Token& stmt) {
 // DO: a labelled loop whose label is already defined can never close.
 void open_do_loop(const Token& stmt) {
   int32_t terminal = -1;
-  for (int32_t r = lb.statement_first_row; r < label_row_count; ++r)
-    if (label_rows[r].type == LR_REF && label_rows[r].kind == LU_DO) terminal = r;
+  for (int32_t r = lb.statement_first_row; r < lt.row_count; ++r)
+    if (lt.rows[r].type == LR_REF && lt.rows[r].kind == LU_DO) terminal = r;
   if (terminal < 0) {
     open_block(LB_DO, stmt, 0);
     return;
   }
-  uint32_t label = label_rows[terminal].label;
+  uint32_t label = lt.rows[terminal].label;
   int32_t def = definition_of(label);
   if (def >= 0)
-    label_rows[def].flags |= LF_ENDS_LATER_DO;
+    lt.rows[def].flags |= LF_ENDS_LATER_DO;
   else
     open_block(LB_DO_LABELLED, stmt, label);
 }
@@ -154,7 +151,7 @@ void open_do_loop(const Token& stmt) {
 // ELSE IF, ELSE and END IF. Their labels stand outside the IF blocks.
 void continue_if(const Token* label, const Token& stmt) {
   int i = find_open(LB_IF);
-  int32_t outside = i >= 0 ? label_rows[label_open_blocks[i]].block : innermost_block();
+  int32_t outside = i >= 0 ? lt.rows[lt.open_blocks[i]].block : innermost_block();
   if (label) define_label(*label, outside);
   if (i < 0) {
     note_fault(MSG_NO_BLOCK_IF, stmt, lb.kind);
@@ -167,8 +164,8 @@ void continue_if(const Token* label, const Token& stmt) {
   }
   // The next block of the same IF lies beside the one that ends here.
   int32_t r = new_row(LR_BLOCK, LB_IF, src.current_file_name, stmt.line_no, 0);
-  label_rows[r].block = outside;
-  label_open_blocks[i] = r;
+  lt.rows[r].block = outside;
+  lt.open_blocks[i] = r;
 }
 
 // END DO, labelled with the label of a DO loop, ends that loop as any other
@@ -177,7 +174,7 @@ void end_do(const Token* label, const Token& stmt) {
   if (label) {
     define_label(*label, innermost_block());
     for (int i = 0; i < lb.open_count; ++i)
-      if (is_labelled_do(label_open_blocks[i], label->label_val)) return;
+      if (is_labelled_do(lt.open_blocks[i], label->label_val)) return;
   }
   int i = find_open(LB_DO);
   if (i < 0) {
@@ -190,8 +187,8 @@ void end_do(const Token* label, const Token& stmt) {
 
 // The statement's references in label mode become what the statement makes them.
 void settle_references() {
-  for (int32_t r = lb.statement_first_row; r < label_row_count; ++r) {
-    LabelRow& row = label_rows[r];
+  for (int32_t r = lb.statement_first_row; r < lt.row_count; ++r) {
+    LabelRow& row = lt.rows[r];
     if (row.type != LR_REF) continue;
     if (lb.kind == LS_LOST)
       row.kind = LU_LOST;
@@ -202,8 +199,8 @@ void settle_references() {
 
 void add_reference(const Token& label, LabelUse use) {
   int32_t r = new_row(LR_REF, use, src.current_file_name, label.line_no, label.col_no);
-  label_rows[r].label = label.label_val;
-  label_rows[r].block = innermost_block();
+  lt.rows[r].label = label.label_val;
+  lt.rows[r].block = innermost_block();
 }
 
 // ---- the checks at the end of the module ----
@@ -221,7 +218,7 @@ void report_statement(MessageId id, const LabelRow& row, const char* words = nul
 }
 
 bool block_contains(int32_t outer, int32_t block) {
-  for (int32_t b = block; b >= 0; b = label_rows[b].block)
+  for (int32_t b = block; b >= 0; b = lt.rows[b].block)
     if (b == outer) return true;
   return false;
 }
@@ -230,7 +227,7 @@ bool block_contains(int32_t outer, int32_t block) {
 int32_t block_entered(const LabelRow& branch, const LabelRow& target) {
   int32_t entered = -1;
   for (int32_t b = target.block; b >= 0 && !block_contains(b, branch.block);
-       b = label_rows[b].block)
+       b = lt.rows[b].block)
     entered = b;
   return entered;
 }
@@ -267,14 +264,14 @@ void check_reference(const LabelRow& ref, bool branches) {
     report_label(MSG_LABEL_UNDEFINED, ref);  // "Label %s not defined"
     return;
   }
-  const LabelRow& target = label_rows[def];
+  const LabelRow& target = lt.rows[def];
   if (ref.kind == LU_BRANCH) {
     if (target.kind == LS_FORMAT) {
       report_label(MSG_FORMAT_BRANCH, ref);
     } else if (branches) {
       int32_t entered = block_entered(ref, target);
       if (entered >= 0)
-        report_label(label_rows[entered].kind == LB_IF ? MSG_BRANCH_INTO_IF : MSG_BRANCH_INTO_DO,
+        report_label(lt.rows[entered].kind == LB_IF ? MSG_BRANCH_INTO_IF : MSG_BRANCH_INTO_DO,
                      ref);
     }
   } else if (ref.kind == LU_FORMAT && target.kind != LS_FORMAT && target.kind != LS_LOST) {
@@ -311,9 +308,9 @@ void check_note(const LabelRow& note) {
 void label_reference(const Token& label) { add_reference(label, LU_PENDING); }
 
 void label_references_assigned() {
-  for (int32_t r = lb.statement_first_row; r < label_row_count; ++r)
-    if (label_rows[r].type == LR_REF && label_rows[r].kind == LU_PENDING)
-      label_rows[r].kind = LU_ASSIGN;
+  for (int32_t r = lb.statement_first_row; r < lt.row_count; ++r)
+    if (lt.rows[r].type == LR_REF && lt.rows[r].kind == LU_PENDING)
+      lt.rows[r].kind = LU_ASSIGN;
 }
 
 void label_io_reference(const Token& value, LabelUse use) { add_reference(value, use); }
@@ -351,22 +348,22 @@ void label_statement_settle(const Token* label, const Token& stmt) {
       }
   }
   lb.kind = LS_NONE;
-  lb.statement_first_row = label_row_count;
+  lb.statement_first_row = lt.row_count;
 }
 
 void check_labels() {
-  for (int i = 0; i < lb.open_count; ++i) label_rows[label_open_blocks[i]].flags |= LF_UNCLOSED;
-  for (int32_t r = 0; r < label_row_count; ++r) {
-    if (label_rows[r].type != LR_REF) continue;
-    int32_t def = definition_of(label_rows[r].label);
-    if (def >= 0) label_rows[def].flags |= LF_REFERENCED;
+  for (int i = 0; i < lb.open_count; ++i) lt.rows[lt.open_blocks[i]].flags |= LF_UNCLOSED;
+  for (int32_t r = 0; r < lt.row_count; ++r) {
+    if (lt.rows[r].type != LR_REF) continue;
+    int32_t def = definition_of(lt.rows[r].label);
+    if (def >= 0) lt.rows[def].flags |= LF_REFERENCED;
   }
   bool blocks = !lb.lost_statement;
   // Once the blocks are known to be misnested, which block holds a statement is a
   // guess, and so would be a branch into one.
   bool branches = blocks && !lb.nesting_fault && lb.open_count == 0;
-  for (int32_t r = 0; r < label_row_count; ++r) {
-    const LabelRow& row = label_rows[r];
+  for (int32_t r = 0; r < lt.row_count; ++r) {
+    const LabelRow& row = lt.rows[r];
     switch (row.type) {
       case LR_DEF: check_definition(row, blocks); break;
       case LR_REF: check_reference(row, branches); break;
@@ -377,14 +374,14 @@ void check_labels() {
 }
 
 bool label_unreferenced(int32_t row) {
-  const LabelRow& r = label_rows[row];
+  const LabelRow& r = lt.rows[row];
   return r.type == LR_DEF && !(r.flags & (LF_DUPLICATE | LF_REFERENCED));
 }
 
 void reset_label_table() {
-  for (int32_t r = 0; r < label_row_count; ++r)
-    if (label_rows[r].type == LR_DEF && label_rows[r].label <= MAX_LABEL)
-      label_first_definition[label_rows[r].label] = 0;
-  label_row_count = 0;
+  for (int32_t r = 0; r < lt.row_count; ++r)
+    if (lt.rows[r].type == LR_DEF && lt.rows[r].label <= MAX_LABEL)
+      lt.first_definition[lt.rows[r].label] = 0;
+  lt.row_count = 0;
   lb = LabelState{};
 }

@@ -69,17 +69,22 @@ struct LabelRow {
                      // block it lies in
 };
 
-// The table of the current module. Rows beyond label_row_count, and the entries of
-// label_first_definition for labels it does not define, are unused.
-extern LabelRow label_rows[LABTABSZ];
-extern int32_t label_row_count;  // rows used
-// The first definition row of each label, plus one; 0 for a label not defined.
-extern std::array<int32_t, MAX_LABEL + 1> label_first_definition;
-// The blocks open at the current statement, outermost first.
-extern std::array<int32_t, LABTABSZ> label_open_blocks;
+// The table of the current module. Rows beyond row_count, and the entries of
+// first_definition for labels it does not define, are unused. In the large
+// capacities the table is about 1.6 MB, so emptying it for the next module clears
+// only what the module used instead of assigning a fresh record.
+struct LabelTable {
+  int32_t row_count = 0;                    // rows used
+  std::array<LabelRow, LABTABSZ> rows{};
+  // The first definition row of each label, plus one; 0 for a label not defined.
+  std::array<int32_t, MAX_LABEL + 1> first_definition{};
+  // The blocks open at the current statement, outermost first (lb.open_count of them).
+  std::array<int32_t, LABTABSZ> open_blocks{};
+};
+extern LabelTable lt;
 
 struct LabelState {
-  int32_t open_count = 0;           // entries of label_open_blocks in use
+  int32_t open_count = 0;           // entries of lt.open_blocks in use
   int32_t statement_first_row = 0;  // the first row made by the statement being read
   LabelStmtKind kind = LS_NONE;     // what the statement being read is
   bool lost_statement = false;      // the module lost a statement to a syntax error
@@ -109,7 +114,7 @@ void label_statement_settle(const Token* label, const Token& stmt);
 // The end of every statement. Most statements have no label, refer to none and open
 // or close no block; they only reset the kind.
 inline void label_statement_end(const Token* label, const Token& stmt) {
-  if (label == nullptr && lb.kind <= LS_LOGICAL_IF && label_row_count == lb.statement_first_row)
+  if (label == nullptr && lb.kind <= LS_LOGICAL_IF && lt.row_count == lb.statement_first_row)
     lb.kind = LS_NONE;
   else
     label_statement_settle(label, stmt);

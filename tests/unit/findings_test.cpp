@@ -2,6 +2,7 @@
 // files, whole-program findings with their notes, a SARIF log checked for the
 // properties that SARIF 2.1.0 requires, the long options and the fail-on status.
 #include "base/findings.h"
+#include "base/finding_sink.h"
 #include "base/rules.h"
 #include "base/suppressions.h"
 
@@ -45,7 +46,7 @@ class Findings : public ::testing::Test {
     rd.line_shown = src.prev_shown = true;  // no echo: the report is not what is tested here
   }
   void TearDown() override {
-    pending.open = false;
+    sink.pending.open = false;
     fclose(findings_stream);
     fclose(output_stream);
     findings_reset();
@@ -216,10 +217,10 @@ TEST_F(Findings, HiddenFindingsLeaveOutTheirReportLines) {
 TEST_F(Findings, TextFormatWritesNothingButKeepsTheWorstSeverity) {
   emit(MSG_POSSIBLE_DIVISION, 1, 1);
   findings_flush();
-  EXPECT_EQ(worst_severity, FSEV_WARNING);
+  EXPECT_EQ(sink.worst_severity, FSEV_WARNING);
   emit(MSG_SYNTAX_ERROR, 2, 1);
   EXPECT_EQ(findings_written(), "");
-  EXPECT_EQ(worst_severity, FSEV_ERROR);
+  EXPECT_EQ(sink.worst_severity, FSEV_ERROR);
 }
 
 TEST_F(Findings, FailOnExitStatus) {
@@ -232,7 +233,7 @@ TEST_F(Findings, FailOnExitStatus) {
   };
   for (const Case& c : cases) {
     fail_on = c.fail;
-    worst_severity = c.worst;
+    sink.worst_severity = c.worst;
     EXPECT_EQ(findings_exit_status(), c.want) << (int)c.fail << " " << (int)c.worst;
   }
 }

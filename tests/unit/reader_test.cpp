@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/finding_sink.h"
 #include "base/findings.h"
 #include "driver/driver.h"
 #include "base/options.h"
@@ -90,7 +91,7 @@ class ReaderTest : public ::testing::Test {
     output_stream = stdout;
     std::fclose(out);
     // A finding still gathering names a file of this test, which is gone in the next.
-    pending.open = false;
+    sink.pending.open = false;
   }
 
   // Reads the source the way the tokenizer does: every character once, strings
