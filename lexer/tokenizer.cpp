@@ -4,6 +4,7 @@
 #include "lexer/char_class.h"
 #include "lexer/tokenizer.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -209,6 +210,8 @@ static void scan_hollerith(Token& t, long count) {
 
 // The low 16 bits of a non-negative whole number held exactly in a double.
 static int16_t low_16_bits(double whole) {
+  // Below 2^64 the conversion to an integer is exact and keeps the same low bits.
+  if (whole < 18446744073709551616.0) return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(whole)));
   return static_cast<int16_t>(static_cast<uint16_t>(std::fmod(whole, 65536.0)));
 }
 
@@ -325,26 +328,34 @@ static void scan_number_into(Token& t) {
 // hash it: its groups of four characters, each read first character in the top
 // byte, xored together.
 struct WordScan {
-  char text[WORD_BUF + 3] = {};  // the word, zero-padded for the hash
+  // The kept word; past it, room for a whole run of the line, copied before the word
+  // is cut to MAXIDSIZE, and for the zeros that pad it for the hash.
+  char text[MAXIDSIZE + LINEBUFSZ + 4];
   int n = 0;
 };
 
 static bool is_word_char(int c) { return has_class(c, CC_WORD); }
 
-// Appends count characters of text (word characters) to the kept word.
-static void add_word_chars(WordScan& w, const char* text, int count) {
-  int room = MAXIDSIZE - w.n;
-  if (count > room) count = room;
-  for (int k = 0; k < count; k++)
-    w.text[w.n + k] = char_tables.upper[static_cast<unsigned char>(text[k])];
-  w.n += count;
+// Appends the word characters that begin text, at most count of them, to the kept
+// word (cut to MAXIDSIZE); returns how many there were.
+static int add_word_run(WordScan& w, const char* text, int count) {
+  char* out = &w.text[w.n];
+  int k = 0;
+  for (; k < count; k++) {
+    unsigned char c = static_cast<unsigned char>(text[k]);
+    if ((char_tables.cls[c] & CC_WORD) == 0) break;
+    out[k] = char_tables.upper[c];
+  }
+  w.n = w.n + k < MAXIDSIZE ? w.n + k : MAXIDSIZE;
+  return k;
 }
 
+// Four characters of the word as one group, the first in the top byte.
 static uint32_t word_group(const char* text) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(text[0])) << 24 |
-         static_cast<uint32_t>(static_cast<unsigned char>(text[1])) << 16 |
-         static_cast<uint32_t>(static_cast<unsigned char>(text[2])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(text[3]));
+  uint32_t group;
+  std::memcpy(&group, text, sizeof group);
+  if constexpr (std::endian::native == std::endian::little) group = __builtin_bswap32(group);
+  return group;
 }
 
 // The hash of the first n characters of the kept word (the rest of it is zero).
@@ -362,19 +373,13 @@ static uint32_t six_char_hash(const WordScan& w) {
 static void scan_word() {
   WordScan w;
   while (is_word_char(rd.curr_char)) {
-    char c = static_cast<char>(rd.curr_char);
-    add_word_chars(w, &c, 1);
+    if (w.n < MAXIDSIZE) w.text[w.n++] = char_tables.upper[rd.curr_char & 0xFF];
     // The rest of the word that lies in the line's fast zone is read straight from
     // src.line_buf and moved over at once.
     if (is_word_char(rd.peek_char)) {
       int run = fast_run();
-      const char* rest = &src.line_buf[rd.peek_index];
-      int k = 0;
-      while (k < run && is_word_char(rest[k])) k++;
-      if (k > 0) {
-        add_word_chars(w, rest, k);
-        advance_fast(k);
-      }
+      int k = run > 0 ? add_word_run(w, &src.line_buf[rd.peek_index], run) : 0;
+      if (k > 0) advance_fast(k);
     }
     advance_char();
   }
@@ -388,7 +393,7 @@ static void scan_word() {
     if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", w.text);
     return;
   }
-  w.text[w.n] = '\0';
+  std::memset(&w.text[w.n], 0, 4);  // the terminator and the padding of the last group
   uint32_t hash = word_hash(w, w.n);
   int code = keyword_lookup_hashed(w.text, hash);
   if (code != 0) {
