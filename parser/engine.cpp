@@ -53,19 +53,20 @@ namespace {
 std::array<int16_t, YYMAXDEPTH> state_stack;  // parser states
 std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
 
+// The column of yydact for the lookahead, set with yychar whenever one is read.
+int yycolumn = 0;
+
 // Reads the lookahead; the tokenizer's end of file becomes end of input (0).
 void read_lookahead() {
   yychar = yylex();
   if (yychar < 0) yychar = 0;
+  unsigned code = static_cast<unsigned>(yychar);
+  yycolumn = code <= YYMAXCODE ? yytindex[code] : YYNTERMINALS;
 }
 
 // What the tables decide in state for the lookahead (read already): above 0 shift to
 // that state, 0 error, YYDACCEPT accept, below 0 reduce by minus that production.
-int dense_action(int state) {
-  unsigned code = static_cast<unsigned>(yychar);
-  int column = code <= YYMAXCODE ? yytindex[code] : YYNTERMINALS;
-  return yydact[state * YYDCOLUMNS + column];
-}
+int dense_action(int state) { return yydact[state * YYDCOLUMNS + yycolumn]; }
 
 // Runs the action of production rule, which builds $$ in place in the slot of $1, in
 // the action file that the grammar names for it ({stmt} or {expr}, yyowner 1 or 2).
