@@ -105,16 +105,16 @@ void baseline_write() {
   std::sort(bl.lines.begin(), bl.lines.end());
   std::string temporary = std::string(bl.write_name) + ".tmp";
   FILE* stream = fopen(temporary.c_str(), "w");
-  if (stream == nullptr) fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", temporary.c_str());
+  if (stream == nullptr) FATAL(MSG_FATAL_OUTPUT, FATAL_PARAGRAPH, temporary.c_str());
   fprintf(stream, "# korvane baseline: file, identifier, fingerprint, text\n");
   for (const std::string& line : bl.lines) fprintf(stream, "%s\n", line.c_str());
   bool failed = ferror(stream) != 0;
   if (fclose(stream) != 0 || failed) {
     remove(temporary.c_str());
-    fatal(MSG_FATAL_WRITE, "\nCannot write %s\n", temporary.c_str());
+    FATAL(MSG_FATAL_WRITE, FATAL_PARAGRAPH, temporary.c_str());
   }
   if (rename(temporary.c_str(), bl.write_name) != 0) {
     remove(temporary.c_str());
-    fatal(MSG_FATAL_WRITE, "\nCannot write %s\n", bl.write_name);
+    FATAL(MSG_FATAL_WRITE, FATAL_PARAGRAPH, bl.write_name);
   }
 }

@@ -139,14 +139,17 @@ static FindingPlace fatal_place() {
   return place;
 }
 
-void fatal(MessageId id, const char* format, ...) {
+void fatal(MessageId id, FatalLayout layout, const char* text, ...) {
   va_list args;
-  va_start(args, format);
-  char message[FINDING_TEXT_SIZE];
-  va_list copy;
-  va_copy(copy, args);
-  vsnprintf(message, sizeof message, format, copy);
-  va_end(copy);
+  va_start(args, text);
+  // Room for a name as long as a path may be; the finding keeps FINDING_TEXT_SIZE.
+  char body[8192];
+  vsnprintf(body, sizeof body, text, args);
+  va_end(args);
+  static constexpr const char* before[] = {"\n", "", "", "Oops: "};  // by FatalLayout
+  static constexpr const char* after[] = {"\n", "\n", "", "\n"};
+  char message[sizeof body + 16];
+  snprintf(message, sizeof message, "%s%s%s", before[layout], body, after[layout]);
   // The report may sit in a full buffer, and a finding may still be gathering its
   // continuations; both go out first, so that a log taking both streams shows the
   // failure after what led to it.
@@ -155,8 +158,7 @@ void fatal(MessageId id, const char* format, ...) {
   FindingPlace place = fatal_place();
   // A run over many files must say which one it gave up on.
   if (place.file != nullptr) fprintf(stderr, "korvane: fatal error while reading %s\n", place.file);
-  vfprintf(stderr, format, args);
-  va_end(args);
+  fputs(message, stderr);
   // The findings so far still go out, the SARIF log marked as a failed run.
   finding_fatal_failure(id, place, message);
   if (failure_cleanup_file != nullptr) remove(failure_cleanup_file);

@@ -29,6 +29,20 @@ void emit_in_file(MessageId id, const char* file, unsigned line, unsigned col,
 void print_listing_line(FILE* stream, const char* text, unsigned line);
 void report_file_summary(const char* name);
 
+// How a failure's message stands on standard error around its row's text; each
+// failure keeps the lines it has always had.
+enum FatalLayout : uint8_t {
+  FATAL_PARAGRAPH,  // a newline, the text, a newline
+  FATAL_LINE,       // the text and a newline
+  FATAL_BARE,       // the text alone
+  FATAL_OOPS,       // "Oops: ", the text, a newline
+};
+
 // Prints a checker failure on standard error, after a line naming the input being
-// read, and ends the run with status 1. id is the failure's row in the message table.
-[[noreturn, gnu::format(printf, 2, 3)]] void fatal(MessageId id, const char* format, ...);
+// read, and ends the run with status 1. id is the failure's row in the message table
+// and text is that row's text (FATAL passes it).
+[[noreturn, gnu::format(printf, 3, 4)]] void fatal(MessageId id, FatalLayout layout,
+                                                   const char* text, ...);
+// FATAL(MSG_FATAL_OUTPUT, FATAL_PARAGRAPH, name): row code's failure, its arguments
+// checked against the row's text by the compiler.
+#define FATAL(code, layout, ...) fatal(code, layout, message_text_##code __VA_OPT__(, ) __VA_ARGS__)

@@ -49,7 +49,7 @@ FILE* open_report_sink() {
   // Findings go out line by line, so that a log taking both streams keeps their order.
   setvbuf(stdout, nullptr, _IOLBF, 0);
   FILE* null_sink = fopen("/dev/null", "w");
-  if (null_sink == nullptr) fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", "/dev/null");
+  if (null_sink == nullptr) FATAL(MSG_FATAL_OUTPUT, FATAL_PARAGRAPH, "/dev/null");
   return null_sink;
 }
 

@@ -180,8 +180,34 @@ struct MessageRow {
   const char* text;
 };
 
+// Each text is also an array of its own, message_text_MSG_..., so that the compiler
+// checks the arguments of every use (see FATAL and begin_report_finding) against its
+// conversions; the table points to them.
+#define X(code, ident, severity, text) inline constexpr char message_text_##code[] = text;
+MESSAGE_LIST(X)
+#undef X
+
 inline constexpr MessageRow message_rows[NUM_MESSAGE_IDS] = {
-#define X(code, ident, severity, text) {ident, severity, text},
+#define X(code, ident, severity, text) {ident, severity, message_text_##code},
     MESSAGE_LIST(X)
 #undef X
 };
+
+// The module reports whose findings word the report line their own way: one finding
+// per name of the list that the row heads, or the declaration's module named instead
+// of its line, so that the text (and the fingerprint) survives edits above it.
+// code, the finding's text
+#define REPORT_FINDING_LIST(X)                                                                  \
+  X(MSG_POSSIBLE_ARRAY, "possibly undeclared array %s in module %s")                            \
+  X(MSG_COMMON_MIXED, "Common block %s in module %s has mixed character and non-character"      \
+                      " variables (may not be portable)")                                       \
+  X(MSG_COMMON_ALIGNMENT, "Common block %s in module %s has long data type following short"     \
+                          " data type (may not be portable)")
+
+#define X(code, text) inline constexpr char report_finding_text_##code[] = text;
+REPORT_FINDING_LIST(X)
+#undef X
+
+// Opens the finding of such a report (see finding_begin), its text from the list above.
+#define begin_report_finding(code, file, line, ...) \
+  finding_begin(code, file, line, report_finding_text_##code, __VA_ARGS__)

@@ -422,7 +422,7 @@ static bool read_long_env() {
       for (const char* p = value; ok && *p != '\0';) {
         size_t len = strcspn(p, ":");
         char* dir = static_cast<char*>(malloc(len + 1));
-        if (dir == nullptr) fatal(MSG_FATAL_MEMORY, "\nOut of space for file name\n");
+        if (dir == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_PARAGRAPH, "file name");
         memcpy(dir, p, len);
         dir[len] = '\0';
         if (len > 0) ok = apply_long_option(lo, dir, true);

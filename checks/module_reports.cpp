@@ -185,18 +185,14 @@ static void check_block_layout(const LocalEntry* block) {
     // The finding holds the COMMON statement's line as its place, so its text names
     // the block and the module without the line.
     if (seen_char && seen_other) {
-      finding_begin(MSG_COMMON_MIXED, list->file, line,
-                    "Common block %s in module %s has mixed character and non-character"
-                    " variables (may not be portable)", block->name, module_name);
+      begin_report_finding(MSG_COMMON_MIXED, list->file, line, block->name, module_name);
       char heading[FINDING_TEXT_SIZE];
       if (finding_is_new())
         report_heading(heading, sizeof heading, MSG_COMMON_MIXED, block->name, line, module_name);
       return;
     }
     if (size > prev_size) {
-      finding_begin(MSG_COMMON_ALIGNMENT, list->file, line,
-                    "Common block %s in module %s has long data type following short data type"
-                    " (may not be portable)", block->name, module_name);
+      begin_report_finding(MSG_COMMON_ALIGNMENT, list->file, line, block->name, module_name);
       char heading[FINDING_TEXT_SIZE];
       if (finding_is_new())
         report_heading(heading, sizeof heading, MSG_COMMON_ALIGNMENT, block->name, line, module_name);
@@ -409,8 +405,7 @@ static void report_possible_arrays(const char* module_name) {
   if (names.count == 0) return;
   sort_by_name(names);
   keep_new_names(names, [&](const char* name) {
-    finding_begin(MSG_POSSIBLE_ARRAY, rp.report_file, rp.report_line,
-                  "possibly undeclared array %s in module %s", name, module_name);
+    begin_report_finding(MSG_POSSIBLE_ARRAY, rp.report_file, rp.report_line, name, module_name);
   });
   if (names.count == 0) return;
   char heading[FINDING_TEXT_SIZE];

@@ -66,7 +66,7 @@ static long extension_start(const char* name) {
 
 static char* new_name(const char* head, size_t head_len, const char* ext) {
   char* s = static_cast<char*>(malloc(head_len + strlen(ext) + 1));
-  if (s == nullptr) fatal(MSG_FATAL_MEMORY, "\nOut of space for file name\n");
+  if (s == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_PARAGRAPH, "file name");
   memcpy(s, head, head_len);
   strcpy(s + head_len, ext);
   return s;

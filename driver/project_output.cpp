@@ -103,7 +103,7 @@ void begin_project_output(const char* project_name) {
     failure_cleanup_file = nullptr;
     // Exit status 0 would tell a build (make, xargs) that NAME.prj is up to date,
     // and an earlier one that could not be removed would stand in for the source.
-    fatal(MSG_FATAL_OUTPUT, "\nCannot open %s for output\n", project_name);
+    FATAL(MSG_FATAL_OUTPUT, FATAL_PARAGRAPH, project_name);
   }
   if (verbose) {
     fprintf(stderr, "\nProject file is %s\n", project_name);
@@ -134,5 +134,5 @@ void commit_project_output() {
     unlink(po.final_name.c_str());
     placed = false;
   }
-  if (!placed) fatal(MSG_FATAL_WRITE, "\nCannot write %s\n", po.final_name.c_str());
+  if (!placed) FATAL(MSG_FATAL_WRITE, FATAL_PARAGRAPH, po.final_name.c_str());
 }

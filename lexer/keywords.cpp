@@ -85,7 +85,7 @@ void fill_keyword_hash(const KeywordEntry* rows, int count, int16_t* slots) {
   for (int row = 0; row < count; row++) {
     int s = keyword_slot(rows[row].name);
     if (slots[s] >= 0)
-      fatal(MSG_FATAL_KEYWORD_CLASH, "Oops-- Keyword hash clash at %s, %s\n", rows[row].name, rows[slots[s]].name);
+      FATAL(MSG_FATAL_KEYWORD_CLASH, FATAL_LINE, rows[row].name, rows[slots[s]].name);
     slots[s] = static_cast<int16_t>(row);
   }
 }

@@ -327,7 +327,7 @@ void finish_reader() {
 static char* joined_name(const char* folder, size_t folder_len, const char* name) {
   bool slash = folder_len > 0 && folder[folder_len - 1] != '/';
   char* s = static_cast<char*>(std::malloc(folder_len + slash + std::strlen(name) + 1));
-  if (s == nullptr) fatal(MSG_FATAL_MEMORY, "\nOut of space for file name\n");
+  if (s == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_PARAGRAPH, "file name");
   std::memcpy(s, folder, folder_len);
   if (slash) s[folder_len] = '/';
   std::strcpy(s + folder_len + slash, name);

@@ -64,7 +64,7 @@ void end_module(const Token* token) {
 
 Token* push_list_token(Token* first, const Token& token) {
   Token* element = take_pool_token();
-  if (!element) fatal(MSG_FATAL_TOKEN_SPACE, "Out of token space at line %u\n", rd.curr_line);
+  if (!element) FATAL(MSG_FATAL_TOKEN_SPACE, FATAL_LINE, rd.curr_line);
   *element = token;
   element->next_in_list = first;
   return element;

@@ -21,7 +21,7 @@ constexpr int NUM_SYMBOL_FLAGS = 8;
 ProjectReaderState pr;
 
 [[noreturn]] static void read_error() {
-  fatal(MSG_FATAL_PROJECT_READ, "Oops-- error reading project file at line %d\n",
+  FATAL(MSG_FATAL_PROJECT_READ, FATAL_LINE,
         static_cast<int>(input_being_read.project_line));
 }
 
@@ -119,7 +119,7 @@ static void read_flags(int16_t* values, int count) {
 static const char* shared_file_name(const char* text) {
   if (strcmp(text, pr.section_file) == 0) return pr.section_file;
   if (strcmp(text, pr.last_file) != 0) pr.last_file = strdup(text);
-  if (pr.last_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
+  if (pr.last_file == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "argument list");
   return pr.last_file;
 }
 
@@ -177,7 +177,7 @@ static void read_list(GlobalEntry* subprogram) {
   }
   ArgList* a = (ArgList*)calloc(1, sizeof(ArgList));
   ArgEntry* args = numargs ? static_cast<ArgEntry*>(calloc(static_cast<size_t>(numargs), sizeof(ArgEntry))) : nullptr;
-  if (a == nullptr || (numargs && args == nullptr)) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
+  if (a == nullptr || (numargs && args == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "argument list");
   a->type = static_cast<uint8_t>(make_type_byte(cls, type));
   a->numargs = static_cast<int16_t>(numargs);
   a->args = args;
@@ -238,7 +238,7 @@ static void read_common_section() {
   GlobalEntry* g = hashtab[slot].Cglob ? hashtab[slot].Cglob : add_global_entry(slot, type, C_COMMON);
   CommonList* c = (CommonList*)calloc(1, sizeof(CommonList));
   CommonEntry* vars = numvars ? static_cast<CommonEntry*>(calloc(static_cast<size_t>(numvars), sizeof(CommonEntry))) : nullptr;
-  if (c == nullptr || (numvars && vars == nullptr)) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for common list\n");
+  if (c == nullptr || (numvars && vars == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "common list");
   c->numvars = static_cast<int16_t>(numvars);
   c->flags = flags;
   c->line = line;
@@ -274,7 +274,7 @@ static bool read_section_header() {
   }
   if (!read_word(name, MAX_WORD)) return false;
   pr.section_file = strdup(name);
-  if (pr.section_file == nullptr) fatal(MSG_FATAL_MEMORY, "Oops: Out of space for argument list\n");
+  if (pr.section_file == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "argument list");
   skip_line();
   return true;
 }

@@ -44,7 +44,7 @@ static ArgList* new_arglist(int count) {
   ArgList* list = static_cast<ArgList*>(std::calloc(1, sizeof(ArgList)));
   ArgEntry* args = nullptr;
   if (count > 0) args = static_cast<ArgEntry*>(std::calloc(count, sizeof(ArgEntry)));
-  if (list == nullptr || (count > 0 && args == nullptr)) fatal(MSG_FATAL_MEMORY, "Out of space for argument list");
+  if (list == nullptr || (count > 0 && args == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "argument list");
   list->numargs = static_cast<int16_t>(count);
   list->args = args;
   return list;
@@ -109,7 +109,7 @@ ArgList* build_dummy_args(Token* list) {
 
 ArgList* build_empty_arglist() {
   ArgList* result = static_cast<ArgList*>(std::calloc(1, sizeof(ArgList)));
-  if (result == nullptr) fatal(MSG_FATAL_MEMORY, "Out of space for external decl\n");
+  if (result == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_LINE, "external decl");
   return result;
 }
 
@@ -118,7 +118,7 @@ CommonList* build_common_list(Token* list) {
   CommonList* result = static_cast<CommonList*>(std::calloc(1, sizeof(CommonList)));
   CommonEntry* vars = nullptr;
   if (count > 0) vars = static_cast<CommonEntry*>(std::calloc(count, sizeof(CommonEntry)));
-  if (result == nullptr || (count > 0 && vars == nullptr)) fatal(MSG_FATAL_MEMORY, "Out of space for common list");
+  if (result == nullptr || (count > 0 && vars == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "common list");
   result->numvars = static_cast<int16_t>(count);
   result->vars = vars;
   int k = count;

@@ -26,7 +26,7 @@ namespace {
 
 int32_t new_row(LabelRowType type, uint8_t kind, const char* file, uint32_t line, uint8_t col) {
   if (lt.row_count >= LABTABSZ)
-    fatal(MSG_FATAL_LABEL_TABLE, "\nOops! out of space in label table.\n");
+    FATAL(MSG_FATAL_LABEL_TABLE, FATAL_PARAGRAPH);
   LabelRow& row = lt.rows[lt.row_count];
   uint8_t char_col = col > 0 ? static_cast<uint8_t>(character_column(line, col)) : 0;
   row = LabelRow{file, line, col, char_col, type, kind, 0, 0, -1};

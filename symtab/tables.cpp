@@ -113,7 +113,7 @@ const char* slot_name(int slot) {
 // ---- name space ----
 char* store_local_name(const char* text) {
   uint32_t len = static_cast<uint32_t>(std::strlen(text));
-  if (loc_str_top + len + 1 > glob_str_top) fatal(MSG_FATAL_LOCAL_NAMES, "\noops: out of stringspace\n");
+  if (loc_str_top + len + 1 > glob_str_top) FATAL(MSG_FATAL_LOCAL_NAMES, FATAL_PARAGRAPH);
   char* copy = &strspace[loc_str_top];
   std::memcpy(copy, text, len + 1);
   loc_str_top += len + 1;
@@ -123,7 +123,7 @@ char* store_local_name(const char* text) {
 char* store_global_name(const char* text) {
   uint32_t len = static_cast<uint32_t>(std::strlen(text));
   if (glob_str_top < len + 1 || glob_str_top - (len + 1) < loc_str_top)
-    fatal(MSG_FATAL_GLOBAL_NAMES, "\noops: out of global stringspace.\n");
+    FATAL(MSG_FATAL_GLOBAL_NAMES, FATAL_PARAGRAPH);
   glob_str_top -= len + 1;
   char* copy = &strspace[glob_str_top];
   std::memcpy(copy, text, len + 1);
@@ -137,7 +137,7 @@ void reset_global_names() {
 
 // ---- entries ----
 LocalEntry* add_local_entry(int slot, int type, int cls) {
-  if (loc_symtab_top >= LOCSYMTABSZ) fatal(MSG_FATAL_LOCAL_SYMTAB, "\nOops! out of space in local symbol table.\n");
+  if (loc_symtab_top >= LOCSYMTABSZ) FATAL(MSG_FATAL_LOCAL_SYMTAB, FATAL_PARAGRAPH);
   slot_log.local_entry_slot[loc_symtab_top] = static_cast<int16_t>(slot);
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
@@ -155,7 +155,7 @@ LocalEntry* add_local_entry(int slot, int type, int cls) {
 }
 
 GlobalEntry* add_global_entry(int slot, int type, int cls) {
-  if (glob_symtab_top >= GLOBSYMTABSZ) fatal(MSG_FATAL_GLOBAL_SYMTAB, "\nOops! out of space in global symbol table.\n");
+  if (glob_symtab_top >= GLOBSYMTABSZ) FATAL(MSG_FATAL_GLOBAL_SYMTAB, FATAL_PARAGRAPH);
   GlobalEntry* entry = &glob_symtab[glob_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = GlobalEntry{};
@@ -201,7 +201,7 @@ Token* take_pool_token() {
 
 OccurrenceRecord* new_list_header(const Token& name_token) {
   auto* header = static_cast<OccurrenceRecord*>(std::calloc(1, sizeof(OccurrenceRecord)));
-  if (header == nullptr) fatal(MSG_FATAL_MEMORY, "Out of space for token list");
+  if (header == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "token list");
   header->tokens = nullptr;
   header->next = nullptr;
   header->file = src.current_file_name;

@@ -170,3 +170,16 @@ TEST_F(Diagnostics, FileSummary) {
 }
 
 }  // namespace
+
+// A failure prints its row's text in its layout on standard error, and nothing on
+// standard error before it when no input is being read.
+TEST(Fatal, LayoutsFrameTheRowText) {
+  EXPECT_EXIT(FATAL(MSG_FATAL_OUTPUT, FATAL_PARAGRAPH, "x.prj"), ::testing::ExitedWithCode(1),
+              "^\nCannot open x\\.prj for output\n$");
+  EXPECT_EXIT(FATAL(MSG_FATAL_TOKEN_SPACE, FATAL_LINE, 12u), ::testing::ExitedWithCode(1),
+              "^Out of token space at line 12\n$");
+  EXPECT_EXIT(FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "token list"), ::testing::ExitedWithCode(1),
+              "^Out of space for token list$");
+  EXPECT_EXIT(FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "common list"), ::testing::ExitedWithCode(1),
+              "^Oops: Out of space for common list\n$");
+}
