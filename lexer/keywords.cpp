@@ -127,7 +127,7 @@ int keyword_lookup_hashed(const char* word, uint32_t hash) {
   bool keyword = false;
   if (row >= 0) {
     const KeywordEntry& kw = keyword_table[row];
-    while (is_white(rd.curr_char)) advance_char();
+    advance_over_white();
     if (tokens) {
       fprintf(output_stream, "\nkeyword %s: initialflag=%d ", kw.name, lx.initialflag);
       fprintf(output_stream, "context=%o, next char=%c %o", static_cast<unsigned>(kw.context),

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/messages.h"
+#include "lexer/char_class.h"
 #include "base/source.h"
 #include "base/terminals.h"
 
@@ -94,4 +95,19 @@ inline void advance_fast(int count) {
   rd.curr_col = rd.next_col + static_cast<unsigned>(count) - 1;
   rd.next_col += static_cast<unsigned>(count);
   rd.curr_line = rd.next_line;
+}
+
+// Moves over white space as advance_char would one character at a time, the run of
+// it that lies in the line's fast zone at once.
+inline void advance_over_white() {
+  while (is_white(rd.curr_char)) {
+    if (is_white(rd.peek_char)) {
+      int run = fast_run();
+      const char* rest = &src.line_buf[rd.peek_index];
+      int k = 0;
+      while (k < run && is_white(static_cast<unsigned char>(rest[k]))) k++;
+      if (k > 0) advance_fast(k);
+    }
+    advance_char();
+  }
 }

@@ -37,9 +37,7 @@ static int to_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; 
 // input aside). Everything else, bytes of 128 and more included, is illegal.
 static bool is_legal_char(int c) { return has_class(c, CC_LEGAL); }
 
-static void skip_white() {
-  while (is_white(rd.curr_char)) advance_char();
-}
+static void skip_white() { advance_over_white(); }
 
 // ---- dotted operators and logical constants ----
 struct DottedOp {
