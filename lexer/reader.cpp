@@ -56,11 +56,6 @@ void yyerror(MessageId id) { emit(id, rd.curr_line, rd.curr_col); }
 
 // ---- line helpers ----
 
-// The whole physical line is read at once: the library finds its end far faster
-// than a loop of single characters. The space grows to the longest line and stays.
-static char* whole_line = nullptr;
-static size_t whole_line_size = 0;
-
 constexpr char DOS_END_OF_FILE = 26;  // Ctrl-Z, which some editors leave at the end
 
 // True when the text read from stream is a lone Ctrl-Z that ends the file.
@@ -72,21 +67,64 @@ static bool is_dos_end_of_file(const char* text, ssize_t length, FILE* stream) {
   return false;
 }
 
-bool read_source_line(char* buffer, int capacity, FILE* stream) {
+// Reads the next physical line of stream as getline would, its line end included,
+// keeping its first keep bytes in buffer; returns its whole length, or -1 at end of
+// file, and whether it ended with a line end. The whole line is taken at once: the
+// library finds its end far faster than a loop of single characters.
+#if defined(__GLIBC__)
+// The C library keeps the stream's buffer in the FILE (from _IO_read_ptr to
+// _IO_read_end): the line end is looked for there and the line copied out of it
+// once, without getline's copy into a space of its own.
+static ssize_t read_physical_line(FILE* stream, char* buffer, size_t keep, bool& ended) {
+  size_t total = 0;
+  for (;;) {
+    char* from = stream->_IO_read_ptr;
+    char* end = stream->_IO_read_end;
+    if (from >= end) {
+      int c = getc_unlocked(stream);  // refills the buffer
+      if (c == EOF) return total > 0 ? static_cast<ssize_t>(total) : -1;
+      std::ungetc(c, stream);
+      continue;
+    }
+    const void* line_end = std::memchr(from, '\n', static_cast<size_t>(end - from));
+    size_t n = static_cast<size_t>((line_end != nullptr ? static_cast<const char*>(line_end) + 1 : end) - from);
+    if (total < keep) std::memcpy(buffer + total, from, n < keep - total ? n : keep - total);
+    total += n;
+    stream->_IO_read_ptr = from + n;
+    if (line_end != nullptr) {
+      ended = true;
+      return static_cast<ssize_t>(total);
+    }
+  }
+}
+#else
+static ssize_t read_physical_line(FILE* stream, char* buffer, size_t keep, bool& ended) {
+  // The space grows to the longest line and stays.
+  static char* whole_line = nullptr;
+  static size_t whole_line_size = 0;
   ssize_t length = getline(&whole_line, &whole_line_size, stream);
+  if (length <= 0) return -1;
+  std::memcpy(buffer, whole_line, static_cast<size_t>(length) < keep ? static_cast<size_t>(length) : keep);
+  ended = whole_line[length - 1] == '\n';
+  return length;
+}
+#endif
+
+bool read_source_line(char* buffer, int capacity, FILE* stream) {
+  bool ended = false;
+  ssize_t length = read_physical_line(stream, buffer, static_cast<size_t>(capacity - 1), ended);
   if (length <= 0) {
     buffer[0] = '\0';
     return false;
   }
   // The last line may lack its line end; it is a line all the same.
-  if (whole_line[length - 1] == '\n') length -= 1;
-  if (length > 0 && is_dos_end_of_file(whole_line, length, stream)) {
+  if (ended) length -= 1;
+  if (length > 0 && is_dos_end_of_file(buffer, length, stream)) {
     buffer[0] = '\0';
     return false;
   }
   bool cut = length > capacity - 1;
   int stored = cut ? capacity - 1 : static_cast<int>(length);
-  std::memcpy(buffer, whole_line, static_cast<size_t>(stored));
   // Text mode here keeps the CR of a CR LF line end; it must not reach the text.
   if (!cut && stored > 0 && buffer[stored - 1] == '\r') stored--;
   buffer[stored] = '\0';
