@@ -93,28 +93,41 @@ int plain_goto(int s, int left) {
   return (j < YYLAST && yychk[yyact[j]] == -left) ? yyact[j] : yyact[yypgo[left]];
 }
 
-// The goto on left from s after the unit reductions that need no lookahead.
+// The goto on left from s after the unit reductions that need no lookahead, or,
+// below 0, the yychain row of a goto whose state reduces by a unit production for
+// every lookahead it does not shift.
 int retargeted_goto(int s, int left) { return yydgoto[s * YYNNONTERM + left]; }
 
-// The state to push at index top + 1 in place of state, entered from state below:
-// state itself, or where the unit reductions that start there end. A state that
-// reduces without a lookahead is left at once; one with shifts reads the lookahead
-// where it would have read it on being entered (when the push would not overflow)
-// and is left when it does not shift that lookahead.
-[[gnu::always_inline]] inline int skip_unit_states(int state, int below, int top) {
-  for (;;) {
-    int left = yyunit[state];
-    if (left == 0) return state;
-    if (left < 0) {
-      if (yychar < 0) {
-        if (top + 1 >= YYMAXDEPTH) return state;
-        read_lookahead();
-      }
-      if (dense_action(state) > 0) return state;
-      left = -left;
-    }
-    state = retargeted_goto(below, left);
+// The state to push at index top + 1 for a retargeted goto g: its state, or for a
+// chain the state where its unit reductions end for the lookahead. The lookahead is
+// read where the goto's state would have read it on being entered, unless that push
+// would overflow the stack (then that state is pushed, and the overflow reported).
+int chain_state(int g, int top) {
+  if (g >= 0) return g;
+  const int16_t* row = &yychain[(-1 - g) * YYCHAINCOLUMNS];
+  if (yychar < 0) {
+    if (top + 1 >= YYMAXDEPTH) return row[YYDCOLUMNS];
+    read_lookahead();
   }
+  return row[yycolumn];
+}
+
+// The state to push at index top + 1 in place of state, just entered by a shift
+// from state below: state itself, or where the unit reductions that start there end.
+// A state that reduces without a lookahead is left at once; one with shifts reads
+// the lookahead where it would have read it on being entered (when the push would
+// not overflow) and is left when it does not shift that lookahead.
+int skip_unit_states(int state, int below, int top) {
+  int left = yyunit[state];
+  if (left < 0) {
+    if (yychar < 0) {
+      if (top + 1 >= YYMAXDEPTH) return state;
+      read_lookahead();
+    }
+    if (dense_action(state) > 0) return state;
+    left = -left;
+  }
+  return chain_state(retargeted_goto(below, left), top);
 }
 
 }  // namespace
@@ -209,7 +222,7 @@ new_state:
     }
     // After the action, which may switch the tokenizer's modes before a lookahead is
     // read in the state entered.
-    if (skip && yyunit[state] < 0) state = skip_unit_states(state, below, top);
+    if (state < 0) state = chain_state(state, top);
   }
   goto push;
 }

@@ -38,7 +38,11 @@
 //           above 0 shift to that state, 0 error, YYDACCEPT accept, below 0 reduce by
 //           minus that production (the default reduction or the exception group's)
 //   yydgoto per state s and nonterminal N, yydgoto[s * YYNNONTERM + N], the retargeted
-//           goto as yysact and yyschk give it
+//           goto as yysact and yyschk give it; when that state reduces by an
+//           action-free unit production for every lookahead it does not shift (yyunit
+//           below 0), -1 - R instead, R a row of yychain
+//   yychain rows of YYCHAINCOLUMNS: per column of yydact, the state where the unit
+//           reductions from that goto end for that lookahead, then the goto's own state
 // A shift slot yyact[base + t] can only be mistaken for another state's shift when
 // two states share a base, and goto slots hold states entered by nonterminals, which
 // never match a terminal; so packing only needs free slots and distinct shift bases
@@ -839,6 +843,54 @@ int packed_action(int s, int c) {
   return d == -1 ? DENSE_ACCEPT : -d;
 }
 
+std::vector<int> yychain;
+int chain_rows = 0;
+
+// Where the unit reductions that start in state t, entered by a goto from below,
+// end for the lookahead of column c, reading the dense tables (yydgoto before the
+// chains are folded into it); -1 when they go round in a cycle.
+int chain_end(int below, int t, int c, int columns) {
+  for (size_t steps = 0; yyunit[t] < 0; ++steps) {
+    if (steps > nonterminals.size()) return -1;
+    if (yydact[t * columns + c] > 0) break;
+    t = yydgoto[below * nonterminals.size() - yyunit[t]];
+  }
+  return t;
+}
+
+// Folds the lookahead-dependent unit chains into yydgoto, one row per distinct chain
+// outcome (rows shared).
+void derive_chains(int columns) {
+  int width = columns + 1;
+  std::map<std::vector<int>, int> rows;
+  std::vector<int> folded = yydgoto;
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t n = 1; n < nonterminals.size(); ++n) {
+      int t = yydgoto[s * nonterminals.size() + n];
+      if (t < 0 || yyunit[t] >= 0) continue;
+      std::vector<int> row(width);
+      for (int c = 0; c < columns; ++c) {
+        row[c] = chain_end(static_cast<int>(s), t, c, columns);
+        if (row[c] < 0) {
+          std::fprintf(stderr, "lalr_gen: the unit productions from state %zu on %s form a cycle\n", s,
+                       nonterminals[n].c_str());
+          ++error_count;
+          return;
+        }
+      }
+      row[columns] = t;
+      auto it = rows.find(row);
+      int r = it != rows.end() ? it->second : static_cast<int>(rows.size());
+      if (it == rows.end()) {
+        rows.emplace(row, r);
+        yychain.insert(yychain.end(), row.begin(), row.end());
+      }
+      folded[s * nonterminals.size() + n] = -1 - r;
+    }
+  yydgoto = folded;
+  chain_rows = static_cast<int>(rows.size());
+}
+
 void derive_dense_tables() {
   int columns = static_cast<int>(terminals.size()) + 1;
   for (const Terminal& t : terminals) {
@@ -870,6 +922,7 @@ void derive_dense_tables() {
       yydgoto[s * nonterminals.size() + n] =
           k < last && yyschk[k] == static_cast<int>(s) ? yysact[k] : yysact[yyspgo[n]];
     }
+  derive_chains(columns);
 }
 
 // The dense actions must agree with the automaton wherever it shifts, reduces or
@@ -890,6 +943,25 @@ bool check_dense_tables() {
         std::fprintf(stderr, "lalr_gen: state %zu, lookahead %s: dense action %d disagrees with the automaton\n", s,
                      terminals[t].name.c_str(), v);
         ok = false;
+      }
+    }
+  // Each folded chain must end where the automaton's own gotos and shifts lead.
+  size_t width = columns + 1;
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t n = 1; n < nonterminals.size(); ++n) {
+      int g = yydgoto[s * nonterminals.size() + n];
+      if (g >= 0 || automaton_goto(static_cast<int>(s), static_cast<int>(n)) < 0) continue;
+      for (size_t c = 0; c < columns; ++c) {
+        int t = automaton_goto(static_cast<int>(s), static_cast<int>(n));
+        for (size_t steps = 0; t >= 0 && yyunit[t] != 0 && steps <= nonterminals.size(); ++steps) {
+          if (yyunit[t] < 0 && c < terminals.size() && actions[t][c].kind == A_SHIFT) break;
+          t = automaton_goto(static_cast<int>(s), yyunit[t] > 0 ? yyunit[t] : -yyunit[t]);
+        }
+        if (yychain[(-1 - g) * width + c] != t) {
+          std::fprintf(stderr, "lalr_gen: state %zu, goto on %s, column %zu: chain ends in %d, the automaton in %d\n",
+                       s, nonterminals[n].c_str(), c, yychain[(-1 - g) * width + c], t);
+          ok = false;
+        }
       }
     }
   return ok;
@@ -919,7 +991,7 @@ bool check_widths() {
             check_fits("yyexca", yyexca) & check_fits("yypgo", yypgo) &
             check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2) & check_fits("yyunit", yyunit) &
             check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo) &
-            check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto);
+            check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto) & check_fits("yychain", yychain);
   if (static_cast<int>(states.size()) > MAX_STATES) {
     std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
     ok = false;
@@ -987,7 +1059,9 @@ std::string header_text() {
   h += "constexpr int YYFLAG = -1000;  // yypact value of a state without shifts\n";
   h += "constexpr int YYDCOLUMNS = YYNTERMINALS + 1;  // columns of yydact: the terminals, then any other code\n";
   h += "constexpr int YYDACCEPT = " + std::to_string(DENSE_ACCEPT) + ";  // yydact value that accepts\n";
-  h += "constexpr int YYMAXCODE = " + std::to_string(max_code) + ";  // the largest terminal code\n\n";
+  h += "constexpr int YYMAXCODE = " + std::to_string(max_code) + ";  // the largest terminal code\n";
+  h += "constexpr int YYCHAINCOLUMNS = YYDCOLUMNS + 1;  // a row of yychain: per column, then the goto's state\n";
+  h += "constexpr int YYNCHAINS = " + std::to_string(chain_rows) + ";  // rows of yychain\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
   for (size_t n = 1; n < nonterminals.size(); ++n)
     h += "  NT_" + nonterminals[n] + " = " + std::to_string(n) + ",\n";
@@ -997,7 +1071,7 @@ std::string header_text() {
                         "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]", "yyowner[YYNPROD]",
                         "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]",
                         "yytindex[YYMAXCODE + 1]", "yydact[YYNSTATES * YYDCOLUMNS]",
-                        "yydgoto[YYNSTATES * YYNNONTERM]"})
+                        "yydgoto[YYNSTATES * YYNNONTERM]", "yychain[YYNCHAINS * YYCHAINCOLUMNS]"})
     h += "extern const int16_t " + std::string(t) + ";\n";
   h += "extern const char* const yyrule_text[YYNPROD];     // \"assignment_stmt: lvalue = ...\"\n";
   h += "extern const char* const yynonterm_name[YYNNONTERM];\n";
@@ -1024,6 +1098,7 @@ std::string source_text() {
   append_array(c, "yytindex", yytindex);
   append_array(c, "yydact", yydact);
   append_array(c, "yydgoto", yydgoto);
+  append_array(c, "yychain", yychain);
   c += "const char* const yyrule_text[YYNPROD] = {\n";
   for (size_t p = 0; p < prods.size(); ++p)
     c += "  /* " + std::to_string(p) + " */ " + c_string(rule_text(static_cast<int>(p))) + ",\n";
