@@ -181,7 +181,8 @@ void decl_type(const Token& name, int type) {
 void decl_dims(const Token& name, const Token& dims) {
   int slot = name.value.int_val;
   LocalEntry* entry = hashtab[slot].loc;
-  if (entry != nullptr && entry->class_ != C_VAR) {
+  // A unit's own name keeps its definitions in info, where a shape would go.
+  if (entry != nullptr && (entry->class_ != C_VAR || entry->ent)) {
     error_naming(name, MSG_CANNOT_DIMENSION, name);
     return;
   }
