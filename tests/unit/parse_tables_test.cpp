@@ -1,6 +1,7 @@
 // Invariants of the generated parse tables, checked through an independent reading
 // of the packed encoding: sizes, terminal codes, the two declared resolutions, the
-// states that reduce without a lookahead, and whole sentences parsed and recovered.
+// states that reduce without a lookahead, whole sentences parsed and recovered, and
+// the dense actions, gotos and unit-chain rows derived from the packed tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -561,6 +562,81 @@ TEST(ParseTables, SkippingUnitReductionsChangesNothingObservable) {
   // The expression chain is where most of them are.
   Parse chain = parse("X = A ;", true);
   EXPECT_LT(chain.reduced.size() + 8, parse("X = A ;").reduced.size());
+}
+
+// What the packed tables decide in state s for the lookahead code, in the dense
+// encoding: a shift target, YYDACCEPT, or minus the production (0 for an error).
+int packed_decision(int s, int code) {
+  int target = shift_target(s, code);
+  if (target >= 0) return target;
+  int action = yydef[s];
+  std::vector<std::pair<int, int>> pairs;
+  int def = 0;
+  if (action == -2 && exception_group(s, pairs, def)) {
+    action = def;
+    for (auto [c, a] : pairs)
+      if (c == code) action = a;
+  }
+  return action == -1 ? YYDACCEPT : -action;
+}
+
+// A code that is no terminal of the grammar, and its column.
+int unknown_code() {
+  for (int c = 0; c <= YYMAXCODE; ++c)
+    if (yytindex[c] == YYNTERMINALS) return c;
+  return YYMAXCODE + 1;
+}
+
+TEST(ParseTables, DenseActionsAreThoseOfThePackedTables) {
+  int shifts = 0;
+  for (int s = 0; s < YYNSTATES; ++s) {
+    for (const GrammarTerminal& t : yyterminals) {
+      ASSERT_LE(t.code, YYMAXCODE);
+      int column = yytindex[t.code];
+      ASSERT_LT(column, YYNTERMINALS) << t.name;
+      int dense = yydact[s * YYDCOLUMNS + column];
+      EXPECT_EQ(dense, packed_decision(s, t.code)) << "state " << s << ", " << t.name;
+      shifts += dense > 0;
+    }
+    // Any other code: the last column, which no state shifts.
+    int other = yydact[s * YYDCOLUMNS + YYNTERMINALS];
+    EXPECT_LE(other, 0) << "state " << s;
+    EXPECT_EQ(other, packed_decision(s, unknown_code())) << "state " << s;
+  }
+  EXPECT_GT(shifts, YYNSTATES);
+}
+
+// Where the unit reductions that start in state t, entered by a goto from state
+// below, end for the lookahead code, read hop by hop.
+int hop_chain(int below, int t, int code) {
+  for (int steps = 0; yyunit[t] < 0 && shift_target(t, code) < 0; ++steps) {
+    if (steps > YYNNONTERM) return -1;
+    t = retargeted_goto(below, -yyunit[t]);
+  }
+  return t;
+}
+
+TEST(ParseTables, DenseGotosAndChainRowsEndWhereTheUnitReductionsEnd) {
+  int chains = 0;
+  for (int s = 0; s < YYNSTATES; ++s)
+    for (int left = 1; left < YYNNONTERM; ++left) {
+      int t = retargeted_goto(s, left);
+      int g = yydgoto[s * YYNNONTERM + left];
+      if (yyunit[t] >= 0) {
+        EXPECT_EQ(g, t) << "state " << s << ", " << yynonterm_name[left];
+        continue;
+      }
+      ASSERT_LT(g, 0) << "state " << s << ", " << yynonterm_name[left];
+      ASSERT_LT(-1 - g, YYNCHAINS);
+      const int16_t* row = &yychain[(-1 - g) * YYCHAINCOLUMNS];
+      EXPECT_EQ(row[YYDCOLUMNS], t);
+      for (const GrammarTerminal& term : yyterminals)
+        EXPECT_EQ(row[yytindex[term.code]], hop_chain(s, t, term.code))
+            << "state " << s << ", " << yynonterm_name[left] << ", " << term.name;
+      EXPECT_EQ(row[YYNTERMINALS], hop_chain(s, t, unknown_code()));
+      ++chains;
+    }
+  EXPECT_GT(chains, 100);
 }
 
 }  // namespace
