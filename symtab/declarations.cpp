@@ -104,7 +104,10 @@ void decl_module(int type, const Token& name, const Token* dummy_list) {
     entry->ext = 1;
     entry->info.toks = nullptr;
   }
-  if (!entry->ent) entry->info.toks = nullptr;
+  if (!entry->ent) {
+    entry->info.toks = nullptr;
+    entry->ary = 0;  // a shape went with the info
+  }
   add_occurrence(entry, name, dummy_list);
   entry->ent = 1;
   if (library) entry->lbmd = 1;
@@ -262,7 +265,11 @@ static LocalEntry* make_subprog(const Token& name) {
     entry->info.toks = nullptr;
     return entry;
   }
-  if (entry->class_ == C_VAR) entry->info.toks = nullptr;
+  // A variable's shape goes with its info: no longer an array.
+  if (entry->class_ == C_VAR) {
+    entry->info.toks = nullptr;
+    entry->ary = 0;
+  }
   entry->class_ = C_SUBPROG;
   return entry;
 }
@@ -455,9 +462,13 @@ void note_call(const Token& name, Token* arg_list) {
     entry = add_local_entry(slot, T_SUBR, C_SUBPROG);
     entry->info.toks = nullptr;
   }
-  // A variable's info holds a shape or a constant, never occurrences; an
-  // intrinsic's holds its row, which the check below needs.
-  if (entry->class_ == C_VAR && !entry->ent) entry->info.toks = nullptr;
+  // A variable's info holds a shape or a constant, never occurrences (the shape
+  // goes with it: no longer an array); an intrinsic's holds its row, which the
+  // check below needs.
+  if (entry->class_ == C_VAR && !entry->ent) {
+    entry->info.toks = nullptr;
+    entry->ary = 0;
+  }
   if (entry->type == T_UNDF) {
     if (!entry->int_) entry->info.toks = nullptr;
     entry->type = T_SUBR;
