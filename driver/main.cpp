@@ -113,7 +113,7 @@ static bool is_absolute_file_word(const char* word) {
 }
 
 int main(int argc, char** argv) {
-  findings_reset();
+  findings_start();
   long_options_reset();
   // Option files are read in place first; then the long options, which hold for the
   // whole run wherever they stand, are read before any other word; a bad one stops
