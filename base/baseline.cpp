@@ -24,7 +24,8 @@ static bool read_fingerprint(const std::string& field, uint64_t& value) {
   if (field.size() != 16) return false;
   value = 0;
   for (char c : field) {
-    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                      : -1;
     if (digit < 0) return false;
     value = value << 4 | static_cast<uint64_t>(digit);
   }

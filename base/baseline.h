@@ -10,10 +10,10 @@
 #include <vector>
 
 struct BaselineState {
-  const char* read_name = nullptr;            // --baseline, null when none
-  const char* write_name = nullptr;           // --write-baseline, null when none
-  std::unordered_map<uint64_t, int> known;    // fingerprints read, with their counts
-  std::vector<std::string> lines;             // lines to write, unsorted
+  const char* read_name = nullptr;          // --baseline, null when none
+  const char* write_name = nullptr;         // --write-baseline, null when none
+  std::unordered_map<uint64_t, int> known;  // fingerprints read, with their counts
+  std::vector<std::string> lines;           // lines to write, unsorted
 };
 extern BaselineState bl;
 

@@ -20,23 +20,23 @@ constexpr int YYMAXDEPTH = 15000;    // parser state and value stack depth
 constexpr int LABTABSZ = 50000;      // label table rows per module
 #else
 constexpr bool CLASSIC_CAPACITIES = true;
-constexpr int HASHSZ = 798;          // identifier hash slots
-constexpr int LOCSYMTABSZ = 200;     // local (per-module) symbol entries
-constexpr int GLOBSYMTABSZ = 200;    // global (whole-run) symbol entries
-constexpr int STRSPACESZ = 2000;     // characters of name space, shared by both ends
-constexpr int TOKENSPACESZ = 200;    // pooled tokens per module
-constexpr int YYMAXDEPTH = 150;      // parser state and value stack depth
-constexpr int LABTABSZ = 500;        // label table rows per module
+constexpr int HASHSZ = 798;        // identifier hash slots
+constexpr int LOCSYMTABSZ = 200;   // local (per-module) symbol entries
+constexpr int GLOBSYMTABSZ = 200;  // global (whole-run) symbol entries
+constexpr int STRSPACESZ = 2000;   // characters of name space, shared by both ends
+constexpr int TOKENSPACESZ = 200;  // pooled tokens per module
+constexpr int YYMAXDEPTH = 150;    // parser state and value stack depth
+constexpr int LABTABSZ = 500;      // label table rows per module
 #endif
 // Fixed by the language tables and the language, whatever the size of the program.
-constexpr int KEYHASHSZ = 195;       // keyword hash slots
-constexpr int INTRINS_HASHSZ = 261;  // intrinsic-function hash cells
+constexpr int KEYHASHSZ = 195;         // keyword hash slots
+constexpr int INTRINS_HASHSZ = 261;    // intrinsic-function hash cells
 constexpr int MAX_INCLUDE_DEPTH = 16;  // nested INCLUDE files
-constexpr int MAXIDSIZE = 31;        // characters kept of an identifier
-constexpr int MAX_STRING_LEN = 200;  // characters kept of a string constant
-constexpr int MAXLINELEN = 132;      // widest source line processed
-constexpr int OPT_SIGNIFICANT = 3;   // significant characters of an option name
-constexpr int MAX_LABEL = 99999;     // the largest statement label (five digits)
+constexpr int MAXIDSIZE = 31;          // characters kept of an identifier
+constexpr int MAX_STRING_LEN = 200;    // characters kept of a string constant
+constexpr int MAXLINELEN = 132;        // widest source line processed
+constexpr int OPT_SIGNIFICANT = 3;     // significant characters of an option name
+constexpr int MAX_LABEL = 99999;       // the largest statement label (five digits)
 
 // A hash index is stored in the 16-bit int_val of a Token.
 static_assert(HASHSZ <= INT16_MAX, "hash index must fit a 16-bit token value");

@@ -5,7 +5,7 @@
 
 // ---- type codes --------------------------------------------------------------
 // name, printed name, size in bytes
-#define TYPE_LIST(X)  \
+#define TYPE_LIST(X) \
   X(T_UNDF, "undf", 0) \
   X(T_INTG, "intg", 4) \
   X(T_REAL, "real", 4) \
@@ -44,11 +44,11 @@ extern const int type_size[NUM_TYPES];          // bytes per element
 
 // ---- class codes -------------------------------------------------------------
 // name, printed name
-#define CLASS_LIST(X)       \
-  X(C_VAR, "")              \
-  X(C_SUBPROG, "subprog")   \
-  X(C_COMMON, "common")     \
-  X(C_STMTFUN, "stmt fun")  \
+#define CLASS_LIST(X) \
+  X(C_VAR, "") \
+  X(C_SUBPROG, "subprog") \
+  X(C_COMMON, "common") \
+  X(C_STMTFUN, "stmt fun") \
   X(C_LABEL, "label")
 
 enum ClassCode : int {

@@ -12,16 +12,16 @@
 #include "base/findings.h"
 
 struct FindingSink {
-  FindingSeverity worst_severity = FSEV_NONE;  // worst finding closed so far
-  Finding pending;                             // the finding being gathered
-  std::string message_unit;    // the unit located messages are found in, named by the parser
-  unsigned heading_printed = 0;  // the serial of the heading of positions printed last
-  std::string heading_waiting;   // the text of the heading held by the pending finding
-  nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();  // results of the log so far
+  FindingSeverity worst_severity = FSEV_NONE;                                    // worst finding closed so far
+  Finding pending;                                                               // the finding being gathered
+  std::string message_unit;                                                      // the unit located messages are found in, named by the parser
+  unsigned heading_printed = 0;                                                  // the serial of the heading of positions printed last
+  std::string heading_waiting;                                                   // the text of the heading held by the pending finding
+  nlohmann::ordered_json sarif_results = nlohmann::ordered_json::array();        // results of the log so far
   nlohmann::ordered_json sarif_notifications = nlohmann::ordered_json::array();  // inputs not read
-  bool input_failed = false;   // an input could not be read
-  long findings_written = 0;   // findings written in the gcc or sarif format
-  long findings_left_out = 0;  // findings past --max-results
-  std::unordered_map<uint64_t, int> fingerprints_seen;  // fingerprint: results so far
+  bool input_failed = false;                                                     // an input could not be read
+  long findings_written = 0;                                                     // findings written in the gcc or sarif format
+  long findings_left_out = 0;                                                    // findings past --max-results
+  std::unordered_map<uint64_t, int> fingerprints_seen;                           // fingerprint: results so far
 };
 extern FindingSink sink;

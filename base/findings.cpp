@@ -396,10 +396,7 @@ void write_sarif_log(FILE* stream, bool successful, const char* failure_text) {
        "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json"},
       {"version", "2.1.0"},
       {"runs", nlohmann::ordered_json::array({{
-                   {"tool", {{"driver", {{"name", "KORVANE"},
-                                         {"version", KORVANE_VERSION},
-                                         {"informationUri", KORVANE_INFORMATION_URI},
-                                         {"rules", sarif_rules()}}}}},
+                   {"tool", {{"driver", {{"name", "KORVANE"}, {"version", KORVANE_VERSION}, {"informationUri", KORVANE_INFORMATION_URI}, {"rules", sarif_rules()}}}}},
                    {"invocations", nlohmann::ordered_json::array({invocation})},
                    {"results", sink.sarif_results},
                    {"columnKind", "unicodeCodePoints"},

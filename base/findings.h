@@ -22,17 +22,17 @@ enum FailOn : uint8_t {
   FAIL_WARNING = 2,  // status 2 after an error or a warning
 };
 
-constexpr unsigned FINDING_NO_LINE = 0;      // the finding names no line
-constexpr int FINDING_TEXT_SIZE = 1024;      // characters kept of a finding's text
-constexpr int FINDING_PLACES = 64;           // places kept of one finding, its own first
-constexpr int EXIT_FINDINGS = 2;             // exit status when fail-on is met
+constexpr unsigned FINDING_NO_LINE = 0;  // the finding names no line
+constexpr int FINDING_TEXT_SIZE = 1024;  // characters kept of a finding's text
+constexpr int FINDING_PLACES = 64;       // places kept of one finding, its own first
+constexpr int EXIT_FINDINGS = 2;         // exit status when fail-on is met
 
 // One place named by a finding: the first is the finding's own, the others are notes.
 struct FindingPlace {
-  const char* file = nullptr;        // null when the finding names no file
-  unsigned line = FINDING_NO_LINE;   // FINDING_NO_LINE when none
-  unsigned col = 0;                  // 0 when none; tab stops at 9, 17, ... as in the text report
-  unsigned char_col = 0;             // the same column counted in characters (a tab is one), 0 when none
+  const char* file = nullptr;         // null when the finding names no file
+  unsigned line = FINDING_NO_LINE;    // FINDING_NO_LINE when none
+  unsigned col = 0;                   // 0 when none; tab stops at 9, 17, ... as in the text report
+  unsigned char_col = 0;              // the same column counted in characters (a tab is one), 0 when none
   char text[FINDING_TEXT_SIZE] = {};  // the note's text; for the first place, its description
 };
 
@@ -47,27 +47,27 @@ struct FindingFate {
 
 // The finding being gathered: complete when the next one starts or output moves on.
 struct Finding {
-  bool open = false;                 // a finding is being gathered
+  bool open = false;  // a finding is being gathered
   MessageId id{};
   FindingSeverity severity = FSEV_NONE;
   char text[FINDING_TEXT_SIZE] = {};
-  bool invocation_first = false;     // an argument-list finding: the other list is its own place
-  size_t head_len = 0;               // length of the text before its own place's description
-  const char* head_sep = ": ";       // what stands between that text and the description
-  int place_count = 0;               // places kept
-  int places_dropped = 0;            // places past FINDING_PLACES, counted only
+  bool invocation_first = false;  // an argument-list finding: the other list is its own place
+  size_t head_len = 0;            // length of the text before its own place's description
+  const char* head_sep = ": ";    // what stands between that text and the description
+  int place_count = 0;            // places kept
+  int places_dropped = 0;         // places past FINDING_PLACES, counted only
   FindingFate fate;
-  bool located = false;              // a located message, whose text names no program unit
-  std::string unit;                  // located: the program unit it was found in
-  std::string held;                  // its text report lines, printed when it closes if it is new
-  unsigned heading_serial = 0;       // the heading of positions that those lines come under, or 0
+  bool located = false;         // a located message, whose text names no program unit
+  std::string unit;             // located: the program unit it was found in
+  std::string held;             // its text report lines, printed when it closes if it is new
+  unsigned heading_serial = 0;  // the heading of positions that those lines come under, or 0
   FindingPlace places[FINDING_PLACES];
 };
 
 // ---- settings of the run (the sink's state is in base/finding_sink.h) ----
-extern OutputFormat output_format;      // --format
-extern FailOn fail_on;                  // --fail-on
-extern FILE* findings_stream;           // where the gcc lines and the log go: standard output
+extern OutputFormat output_format;  // --format
+extern FailOn fail_on;              // --fail-on
+extern FILE* findings_stream;       // where the gcc lines and the log go: standard output
 
 // Puts the sink back to its start-of-run state (the settings too).
 void findings_reset();

@@ -49,10 +49,10 @@ const char* output = nullptr;  // listing file name
 const char* stdin_name = "std_input";             // name of standard input
 const char* include_dirs[MAX_INCLUDE_DIRS] = {};  // INCLUDE folders after the usual two
 int include_dir_count = 0;
-long max_results = NO_MAX_RESULTS;                // results written at most
-static bool include_dirs_from_env = false;        // the folders came from the environment
-static bool help_asked = false;                   // --help seen
-static bool version_asked = false;                // --version seen
+long max_results = NO_MAX_RESULTS;          // results written at most
+static bool include_dirs_from_env = false;  // the folders came from the environment
+static bool help_asked = false;             // --help seen
+static bool version_asked = false;          // --version seen
 
 bool wordy = false;           // verbose, list or symtab
 bool output_pending = false;  // the output setting changed since the last redirection
@@ -251,19 +251,32 @@ void print_option_help() {
 
 // ---- long options ----
 
-enum LongCode : uint8_t { LO_FORMAT, LO_FAIL_ON, LO_STDIN_NAME, LO_INCLUDE_DIR, LO_MAX_RESULTS,
-                          LO_DISABLE, LO_ENABLE, LO_ERROR, LO_WARNING, LO_BASELINE,
-                          LO_WRITE_BASELINE, LO_UNUSED_LABELS, LO_HELP, LO_VERSION };
+enum LongCode : uint8_t {
+  LO_FORMAT,
+  LO_FAIL_ON,
+  LO_STDIN_NAME,
+  LO_INCLUDE_DIR,
+  LO_MAX_RESULTS,
+  LO_DISABLE,
+  LO_ENABLE,
+  LO_ERROR,
+  LO_WARNING,
+  LO_BASELINE,
+  LO_WRITE_BASELINE,
+  LO_UNUSED_LABELS,
+  LO_HELP,
+  LO_VERSION
+};
 enum LongKind : uint8_t {
-  LK_CHOICE,  // one of the names in the value column, "a|b|c"
-  LK_TEXT,    // any text that is not empty
-  LK_COUNT,   // a decimal count from 0
-  LK_FLAG,    // no value
-  LK_CHECKED, // text that is not empty, checked by its reader, which says what is wrong
+  LK_CHOICE,   // one of the names in the value column, "a|b|c"
+  LK_TEXT,     // any text that is not empty
+  LK_COUNT,    // a decimal count from 0
+  LK_FLAG,     // no value
+  LK_CHECKED,  // text that is not empty, checked by its reader, which says what is wrong
 };
 struct LongOption {
   LongCode code;
-  const char* name;         // after "--"
+  const char* name;  // after "--"
   LongKind kind;
   const char* value;        // the choices, or the value's placeholder in the help text
   const char* explanation;  // the help text

@@ -17,19 +17,19 @@ extern bool wordy;           // verbose, list or symtab is on
 extern bool output_pending;  // the output setting got a value not yet acted on
 
 // ---- long options: "--NAME" or "--NAME=VALUE", for the whole run ----
-constexpr int EXIT_USAGE = 64;           // exit status of a bad long option or value
-constexpr int MAX_INCLUDE_DIRS = 64;     // --include-dir folders kept
-constexpr long NO_MAX_RESULTS = -1;      // --max-results not given
-extern const char* stdin_name;           // --stdin-name: the name of standard input
+constexpr int EXIT_USAGE = 64;                      // exit status of a bad long option or value
+constexpr int MAX_INCLUDE_DIRS = 64;                // --include-dir folders kept
+constexpr long NO_MAX_RESULTS = -1;                 // --max-results not given
+extern const char* stdin_name;                      // --stdin-name: the name of standard input
 extern const char* include_dirs[MAX_INCLUDE_DIRS];  // --include-dir, in order
 extern int include_dir_count;
-extern long max_results;                 // --max-results, or NO_MAX_RESULTS
+extern long max_results;  // --max-results, or NO_MAX_RESULTS
 
 // What the long options ask of the run.
 enum LongOptionsOutcome : uint8_t {
-  LONG_RUN = 0,     // go on with the run
-  LONG_DONE = 1,    // --help or --version wrote its text: exit 0
-  LONG_REFUSED = 2, // a bad option or value: its message is out, exit EXIT_USAGE
+  LONG_RUN = 0,      // go on with the run
+  LONG_DONE = 1,     // --help or --version wrote its text: exit 0
+  LONG_REFUSED = 2,  // a bad option or value: its message is out, exit EXIT_USAGE
 };
 // Puts the long options back to their defaults.
 void long_options_reset();

@@ -27,9 +27,9 @@ void report_begin(MessageId id, ...);
 struct PositionReport {
   MessageId id;
   const char* name;
-  int reported = 0;                   // positions reported so far
+  int reported = 0;                      // positions reported so far
   char heading[FINDING_TEXT_SIZE] = "";  // the heading as printed
-  unsigned serial = 0;                // tells this list's heading from the others
+  unsigned serial = 0;                   // tells this list's heading from the others
 };
 // Before each position: prints the heading (first time) and the formatted position
 // line, and opens the position's finding with both. False (after printing "etc...")

@@ -16,10 +16,22 @@ static constexpr std::array<MessageId, 1> default_off{MSG_UNUSED_LABEL};
 // that the following messages depend on, so hiding it would hide their cause; an
 // input that cannot be read must never let a run pass in silence.
 static constexpr MessageId fixed_rules[] = {
-    MSG_SYNTAX_ERROR,     MSG_PARSER_STACK,   MSG_BAD_REAL,       MSG_ZERO_HOLLERITH,
-    MSG_INTEGER_EXPECTED, MSG_UNCLOSED_STRING, MSG_BAD_DOTTED,    MSG_UNKNOWN_DOTTED,
-    MSG_ILLEGAL_CHAR,     MSG_INCLUDE_DEPTH,  MSG_STATEMENT_ORDER, MSG_STMT_FUN_ORDER,
-    MSG_MISSING_END,      MSG_FILE_NOT_FOUND, MSG_INCLUDE_NOT_FOUND, MSG_PROJECT_UNREADABLE,
+    MSG_SYNTAX_ERROR,
+    MSG_PARSER_STACK,
+    MSG_BAD_REAL,
+    MSG_ZERO_HOLLERITH,
+    MSG_INTEGER_EXPECTED,
+    MSG_UNCLOSED_STRING,
+    MSG_BAD_DOTTED,
+    MSG_UNKNOWN_DOTTED,
+    MSG_ILLEGAL_CHAR,
+    MSG_INCLUDE_DEPTH,
+    MSG_STATEMENT_ORDER,
+    MSG_STMT_FUN_ORDER,
+    MSG_MISSING_END,
+    MSG_FILE_NOT_FOUND,
+    MSG_INCLUDE_NOT_FOUND,
+    MSG_PROJECT_UNREADABLE,
 };
 
 void rules_reset() {

@@ -14,7 +14,7 @@ void reset_line_buffers() {
   src.line_buf = line_space[0];
   src.prev_buf = line_space[1];
 }
-InputBeingRead input_being_read;          // what a fatal failure names
+InputBeingRead input_being_read;  // what a fatal failure names
 
 bool show_source_line(unsigned n) {
   if (!src.prev_shown && (n == src.prev_line_no || (list && n > src.prev_line_no))) {
@@ -29,7 +29,8 @@ bool show_source_line(unsigned n) {
 }
 
 unsigned character_column(unsigned n, unsigned col) {
-  const char* text = n == rd.next_line ? src.line_buf : n == src.prev_line_no ? src.prev_buf : nullptr;
+  const char* text = n == rd.next_line ? src.line_buf : n == src.prev_line_no ? src.prev_buf
+                                                                              : nullptr;
   if (text == nullptr) return col;
   unsigned display = 1, chars = 1;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);

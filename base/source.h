@@ -13,27 +13,27 @@ constexpr int LINEBUFSZ = MAXLINELEN + 1;  // 132 characters of text and a termi
 // the newest line read. An INCLUDE saves the record whole and restores it after the
 // included file; each file read starts from a fresh one.
 struct ReadPosition {
-  int16_t curr_char = EOS;   // current character
-  unsigned curr_line = 0;    // its line (within the file being read)
-  unsigned curr_col = 0;     // its column (tab stops at 9, 17, ...), 0 for EOS
-  int16_t peek_char = EOS;   // the character after curr_char
-  unsigned next_col = 0;     // column of peek_char
-  unsigned next_line = 0;    // number of the newest line read (the one in line_buf)
-  int peek_index = -1;       // index of peek_char in line_buf (-1: before column 1)
-  bool line_shown = true;    // line_buf has been printed already
+  int16_t curr_char = EOS;  // current character
+  unsigned curr_line = 0;   // its line (within the file being read)
+  unsigned curr_col = 0;    // its column (tab stops at 9, 17, ...), 0 for EOS
+  int16_t peek_char = EOS;  // the character after curr_char
+  unsigned next_col = 0;    // column of peek_char
+  unsigned next_line = 0;   // number of the newest line read (the one in line_buf)
+  int peek_index = -1;      // index of peek_char in line_buf (-1: before column 1)
+  bool line_shown = true;   // line_buf has been printed already
 };
 extern ReadPosition rd;
 
 // The lines held for the echo and the listing, and the files being read. The two
 // line buffers swap roles; reset_line_buffers puts each back in its first one.
 struct HeldLines {
-  char* line_buf = nullptr;              // newest line read, NUL-terminated
-  char* prev_buf = nullptr;              // the line before it
-  unsigned prev_line_no = 0;             // number of the line in prev_buf
-  bool prev_shown = true;                // prev_buf has been printed already
-  unsigned stmt_line = 0;                // last non-comment line fully delivered (end of statement)
-  int include_depth = 0;                 // files open through INCLUDE (0..MAX_INCLUDE_DEPTH)
-  unsigned tab_count = 0;                // tabs delivered outside strings in the current file
+  char* line_buf = nullptr;                 // newest line read, NUL-terminated
+  char* prev_buf = nullptr;                 // the line before it
+  unsigned prev_line_no = 0;                // number of the line in prev_buf
+  bool prev_shown = true;                   // prev_buf has been printed already
+  unsigned stmt_line = 0;                   // last non-comment line fully delivered (end of statement)
+  int include_depth = 0;                    // files open through INCLUDE (0..MAX_INCLUDE_DEPTH)
+  unsigned tab_count = 0;                   // tabs delivered outside strings in the current file
   const char* current_file_name = nullptr;  // file being read (an include file while one is open)
   const char* top_file_name = nullptr;      // file named on the command line
 };
@@ -43,7 +43,11 @@ void reset_line_buffers();
 // The input a fatal failure interrupts, which its first line names: a source (at
 // src.current_file_name, line rd.next_line), a project file (at its name and the line its
 // reader has reached), or none (start-up, the closing checks).
-enum InputKind : uint8_t { INPUT_NONE, INPUT_SOURCE, INPUT_PROJECT };
+enum InputKind : uint8_t {
+  INPUT_NONE,
+  INPUT_SOURCE,
+  INPUT_PROJECT
+};
 struct InputBeingRead {
   InputKind kind = INPUT_NONE;
   const char* project_name = nullptr;  // the project file, for INPUT_PROJECT

@@ -4,7 +4,7 @@
 #include <stdio_ext.h>
 #include <sys/stat.h>
 
-FILE* output_stream = nullptr;  // report lines; standard output until redirected
+FILE* output_stream = nullptr;               // report lines; standard output until redirected
 const char* failure_cleanup_file = nullptr;  // unfinished output to remove on failure
 
 // Opens a file for reading. A folder opens on some systems and then reads as an empty

@@ -10,14 +10,14 @@
 
 // One identifier (or "*" pattern) of one suppression comment.
 struct Suppression {
-  std::string file;        // file holding the comment
-  unsigned comment_line;   // line of the comment
-  bool whole_file;         // IGNORE-FILE
-  std::string pattern;     // the identifier or pattern, in lower case
-  std::string reason;      // text after "--", may be empty
-  unsigned first_line;     // first line of the statement covered; 0 until it is read
-  unsigned last_line;      // its last line (continuations)
-  bool used;               // it covered a finding
+  std::string file;       // file holding the comment
+  unsigned comment_line;  // line of the comment
+  bool whole_file;        // IGNORE-FILE
+  std::string pattern;    // the identifier or pattern, in lower case
+  std::string reason;     // text after "--", may be empty
+  unsigned first_line;    // first line of the statement covered; 0 until it is read
+  unsigned last_line;     // its last line (continuations)
+  bool used;              // it covered a finding
 };
 
 struct SuppressionState {

@@ -34,8 +34,8 @@ static void add_symbol(SymbolList& list, LocalEntry* entry) {
 // that agree there are compared further; the position in the list breaks ties, so the
 // order is that of a stable sort by name.
 struct NameKey {
-  uint64_t prefix;    // the first eight characters, the first in the top byte, NUL-padded
-  int position;       // index in the list before sorting
+  uint64_t prefix;  // the first eight characters, the first in the top byte, NUL-padded
+  int position;     // index in the list before sorting
   LocalEntry* entry;
 };
 

@@ -67,7 +67,13 @@ static void print_dims(const char* side, const ArgEntry& e, const ArgList* a) {
 }
 
 // Which arrayness mismatch a position shows, if any.
-enum Arrayness { ARR_NONE, ARR_SCALAR_FOR_ARRAY, ARR_ELEMENT_FOR_ARRAY, ARR_SHAPE, ARR_ARRAY_FOR_SCALAR };
+enum Arrayness {
+  ARR_NONE,
+  ARR_SCALAR_FOR_ARRAY,
+  ARR_ELEMENT_FOR_ARRAY,
+  ARR_SHAPE,
+  ARR_ARRAY_FOR_SCALAR
+};
 
 static Arrayness arrayness_mismatch(const ArgEntry& d, const ArgEntry& a) {
   if (d.ar && !a.ar) return ARR_SCALAR_FOR_ARRAY;

@@ -53,34 +53,78 @@ static std::vector<SavedGlobal> saved;  // taken once, before the first run
 static FindingSink saved_sink;
 
 // Only records of plain bytes may be saved as bytes.
-#define SAVE(var)                                                                   \
-  do {                                                                              \
+#define SAVE(var) \
+  do { \
     static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(var)>>, \
-                  #var " holds more than bytes: save it by assignment");            \
-    saved.push_back(SavedGlobal{(void*)&(var), sizeof(var), {}});                    \
+                  #var " holds more than bytes: save it by assignment"); \
+    saved.push_back(SavedGlobal{(void*)&(var), sizeof(var), {}}); \
   } while (0)
 
 static void list_globals() {
   // Settings (the environment and the words of the previous run changed them).
-  SAVE(declare); SAVE(division); SAVE(extern_); SAVE(f77); SAVE(library);
-  SAVE(linebreak); SAVE(list); SAVE(portability); SAVE(project); SAVE(symtab);
-  SAVE(sixchar); SAVE(usage); SAVE(verbose); SAVE(debug); SAVE(global); SAVE(grammar);
-  SAVE(yydebug); SAVE(hashtable); SAVE(local); SAVE(resources); SAVE(tokens);
-  SAVE(columns); SAVE(common); SAVE(novice); SAVE(output);
+  SAVE(declare);
+  SAVE(division);
+  SAVE(extern_);
+  SAVE(f77);
+  SAVE(library);
+  SAVE(linebreak);
+  SAVE(list);
+  SAVE(portability);
+  SAVE(project);
+  SAVE(symtab);
+  SAVE(sixchar);
+  SAVE(usage);
+  SAVE(verbose);
+  SAVE(debug);
+  SAVE(global);
+  SAVE(grammar);
+  SAVE(yydebug);
+  SAVE(hashtable);
+  SAVE(local);
+  SAVE(resources);
+  SAVE(tokens);
+  SAVE(columns);
+  SAVE(common);
+  SAVE(novice);
+  SAVE(output);
   // Driver and diagnostics.
-  SAVE(output_stream); SAVE(run);
-  SAVE(wordy); SAVE(output_pending); SAVE(marks); SAVE(counts);
+  SAVE(output_stream);
+  SAVE(run);
+  SAVE(wordy);
+  SAVE(output_pending);
+  SAVE(marks);
+  SAVE(counts);
   // Tables.
-  SAVE(hashtab); SAVE(loc_symtab); SAVE(glob_symtab); SAVE(loc_symtab_top);
-  SAVE(glob_symtab_top); SAVE(strspace); SAVE(loc_str_top); SAVE(glob_str_top);
-  SAVE(token_pool); SAVE(token_pool_top); SAVE(implicit_type);
-  SAVE(keyword_hash); SAVE(intrinsic_index);
+  SAVE(hashtab);
+  SAVE(loc_symtab);
+  SAVE(glob_symtab);
+  SAVE(loc_symtab_top);
+  SAVE(glob_symtab_top);
+  SAVE(strspace);
+  SAVE(loc_str_top);
+  SAVE(glob_str_top);
+  SAVE(token_pool);
+  SAVE(token_pool_top);
+  SAVE(implicit_type);
+  SAVE(keyword_hash);
+  SAVE(intrinsic_index);
   // Reader, tokenizer, keywords, parser.
-  SAVE(rd); SAVE(src); SAVE(reader);
-  SAVE(lx); SAVE(unit);
-  SAVE(yychar); SAVE(yylval); SAVE(yyval); SAVE(yyerrflag); SAVE(control_item_count);
-  SAVE(equivalence_in_progress); SAVE(slot_log); SAVE(rp); SAVE(pr);
-  SAVE(lt); SAVE(lb);
+  SAVE(rd);
+  SAVE(src);
+  SAVE(reader);
+  SAVE(lx);
+  SAVE(unit);
+  SAVE(yychar);
+  SAVE(yylval);
+  SAVE(yyval);
+  SAVE(yyerrflag);
+  SAVE(control_item_count);
+  SAVE(equivalence_in_progress);
+  SAVE(slot_log);
+  SAVE(rp);
+  SAVE(pr);
+  SAVE(lt);
+  SAVE(lb);
 }
 
 static void take_snapshot() {
@@ -99,7 +143,7 @@ static void restore_snapshot() {
 
 // ---- the scratch folder ----
 static void remove_created_files();
-static char scratch[64];         // the folder the runs work in
+static char scratch[64];           // the folder the runs work in
 static char home_dir[4096] = "/";  // the working directory of the fuzzer itself
 
 static const char fixture_source[] =
@@ -225,8 +269,8 @@ int harness_run(const std::vector<std::string>& words) {
 }
 
 void harness_add_switches(std::vector<std::string>& words, uint8_t bits) {
-  static const char* const choices[8] = {"-list",    "-f77",      "-port",  "-nolinebreak",
-                                         "-sixchar", "-declare",  "-symtab", "-division"};
+  static const char* const choices[8] = {"-list", "-f77", "-port", "-nolinebreak",
+                                         "-sixchar", "-declare", "-symtab", "-division"};
   for (int i = 0; i < 8; i++)
     if (bits & (1u << i)) words.push_back(choices[i]);
 }

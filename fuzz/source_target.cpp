@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size >= 2) {
     harness_add_switches(words, data[0]);
     static const char* const more[8] = {"-project", "-noverbose", "-tokens", "-grammar",
-                                        "-debug",   "-resources", "-hashtable", "-columns=132"};
+                                        "-debug", "-resources", "-hashtable", "-columns=132"};
     for (int i = 0; i < 8; i++)
       if (data[1] & (1u << i)) words.push_back(more[i]);
     data += 2;

@@ -19,17 +19,17 @@ constexpr int16_t LINE_FEED = 10;
 // The reader's own state for the file being read (its position and the held lines
 // are in base/source.h); reset_reader starts a file from a fresh record.
 struct ReaderState {
-  FILE* input_stream = nullptr;   // the file being read (an included one while it is open)
-  bool line_is_comment = false;   // the newest line is a comment or blank line
-  bool prev_is_comment = false;   // the line read before it was
-  unsigned lines_read = 0;        // non-comment lines read in the current file
-  bool eof_eos_pending = true;    // one extra EOS is still owed at end of file
+  FILE* input_stream = nullptr;  // the file being read (an included one while it is open)
+  bool line_is_comment = false;  // the newest line is a comment or blank line
+  bool prev_is_comment = false;  // the line read before it was
+  unsigned lines_read = 0;       // non-comment lines read in the current file
+  bool eof_eos_pending = true;   // one extra EOS is still owed at end of file
   // What the tokenizer tells the reader before each move inside a constant, so that
   // a "!" there is taken as text rather than as the start of an inline comment.
-  bool in_string = false;         // inside a quoted string (cleared before its closing quote is left)
-  bool quote_doubled = false;     // the move lands on the second quote of a doubled one
-  long hollerith_left = -1;       // Hollerith characters after the one the move lands on; -1 outside
-  bool skipping_blanks = false;   // blanks after a continuation mark are being dropped
+  bool in_string = false;        // inside a quoted string (cleared before its closing quote is left)
+  bool quote_doubled = false;    // the move lands on the second quote of a doubled one
+  long hollerith_left = -1;      // Hollerith characters after the one the move lands on; -1 outside
+  bool skipping_blanks = false;  // blanks after a continuation mark are being dropped
   // End of line_buf's fast zone: the index of its first character that needs the
   // careful path of advance_char (end of text, tab, "!", DEL, the column limit, a
   // zero in column 6). Before it every character is plain and stands in column
@@ -42,10 +42,10 @@ extern ReaderState reader;
 // An error at the character the tokenizer is looking at.
 void yyerror(MessageId id);
 
-void init_reader();          // before each file argument
-void reset_reader();         // start reading a file (also an included one)
-void advance_char();         // move one character on (the fast path is inline, below)
-void finish_reader();        // after yyparse: missing END check, listing flush
+void init_reader();    // before each file argument
+void reset_reader();   // start reading a file (also an included one)
+void advance_char();   // move one character on (the fast path is inline, below)
+void finish_reader();  // after yyparse: missing END check, listing flush
 // After an INCLUDE statement of the given line has been read: finds the file and reads it.
 void begin_include(const char* name, unsigned line);
 bool push_include_file(const char* name, FILE* stream);

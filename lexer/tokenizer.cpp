@@ -25,9 +25,9 @@
 // ---- flags shared with the parser ----
 LexerModes lx;
 
-constexpr int WORD_BUF = MAXIDSIZE + 1;          // a word and its terminator
-constexpr int DOTTED_KEEP = 7;                   // letters kept of a dotted word
-constexpr int STRING_BUF = MAX_STRING_LEN + 2;   // a string, its terminator and a spare
+constexpr int WORD_BUF = MAXIDSIZE + 1;         // a word and its terminator
+constexpr int DOTTED_KEEP = 7;                  // letters kept of a dotted word
+constexpr int STRING_BUF = MAX_STRING_LEN + 2;  // a string, its terminator and a spare
 
 static bool is_digit(int c) { return has_class(c, CC_DIGIT); }
 static bool is_letter(int c) { return has_class(c, CC_LETTER); }

@@ -11,9 +11,9 @@
 // from a fresh record (the statement head word carries over).
 struct LexerModes {
   // ---- set by the parser, read here (0 or 1) ----
-  int in_format = 0;        // inside a FORMAT statement: E10.3 is an edit descriptor
-  int complex_ok = 0;       // a complex constant may begin at the next "("
-  int label_expected = 0;   // the next number is a statement label or a length
+  int in_format = 0;       // inside a FORMAT statement: E10.3 is an edit descriptor
+  int complex_ok = 0;      // a complex constant may begin at the next "("
+  int label_expected = 0;  // the next number is a statement label or a length
   // ---- set by the parser, read and cleared here at every end of statement ----
   int implicit_letters = 0;  // inside the letter list of IMPLICIT: letters come singly
   int in_implicit = 0;       // inside an IMPLICIT statement (read by keyword_lookup)

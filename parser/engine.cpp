@@ -50,7 +50,7 @@ int yyerrflag = 0;  // 3 right after an error, down by one per shift
 
 namespace {
 
-std::array<int16_t, YYMAXDEPTH> state_stack;  // parser states
+std::array<int16_t, YYMAXDEPTH> state_stack;    // parser states
 std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
 
 // The column of yydact for the lookahead, set with yychar whenever one is read.
@@ -134,9 +134,9 @@ int skip_unit_states(int state, int below, int top) {
 
 // The engine proper; yyparse settles yyval after it.
 static int parse_input() {
-  int state = 0;  // current state
-  int n = 0;      // an action of yydact, or a production number
-  int top = -1;   // index of the top of both stacks; a local, so calls do not reload it
+  int state = 0;                   // current state
+  int n = 0;                       // an action of yydact, or a production number
+  int top = -1;                    // index of the top of both stacks; a local, so calls do not reload it
   const bool skip = yydebug == 0;  // jump over the unit reductions
   yychar = -1;
   yyerrflag = 0;

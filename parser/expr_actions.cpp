@@ -27,7 +27,7 @@
 #include "typing/typing.h"
 
 // ---- expression-level parser variables ----
-int16_t control_item_count = 0;  // control items already reduced in this I/O statement
+int16_t control_item_count = 0;       // control items already reduced in this I/O statement
 static bool unit_positional = false;  // the I/O statement's first control item has no keyword
 
 static bool names_symbol(const Token& t) { return (t.token_subclass & EXPR_NAME) != 0; }
@@ -313,7 +313,7 @@ bool expression_action(int rule, Token* rhs, Token& result) {
     case 211: /* assign_rhs_begin: (empty) */
       lx.complex_ok = 1;
       break;
-    case 212: /* assign_rhs_end: (empty) */
+    case 212:                                      /* assign_rhs_end: (empty) */
       type_assignment(rhs[-4], rhs[-3], rhs[-1]);  // lvalue "=" assign_rhs_begin expression
       lx.complex_ok = 0;
       break;
@@ -416,15 +416,15 @@ bool expression_action(int rule, Token* rhs, Token& result) {
       break;
 
     // ---- CALL ----
-    case 335: /* call_noargs_end: (empty) */
+    case 335:                       /* call_noargs_end: (empty) */
       note_call(rhs[-1], nullptr);  // call_head
       lx.complex_ok = 0;
       break;
-    case 337: /* call_emptyargs_end: (empty) */
+    case 337:                       /* call_emptyargs_end: (empty) */
       note_call(rhs[-3], nullptr);  // call_head "(" ")"
       lx.complex_ok = 0;
       break;
-    case 339: /* call_args_end: (empty) */
+    case 339:                        /* call_args_end: (empty) */
       note_call(rhs[-4], &rhs[-2]);  // call_head "(" actual_arg_list ")"
       if (grammar) trace_arglist("call stmt", rhs[-2]);
       lx.complex_ok = 0;

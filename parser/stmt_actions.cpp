@@ -366,13 +366,14 @@ bool statement_action(int rule, Token* rhs, Token& result) {
       // The start of another branch can always be reached.
       unit.is_transfer = false;
       unit.no_path = false;
-      label_statement_kind(rule == 60 ? LS_ELSE_IF : rule == 61 ? LS_ELSE : LS_END_IF);
+      label_statement_kind(rule == 60 ? LS_ELSE_IF : rule == 61 ? LS_ELSE
+                                                                : LS_END_IF);
       break;
 
     // ---- program unit headers ----
     // A header's keyword is reduced before its name is read, so that the tokenizer
     // names the unit of the messages with that name (lx.unit_name_next).
-    case 65: /* program_start: (empty) */
+    case 65:                        /* program_start: (empty) */
       check_missing_end(&rhs[-1]);  // the PROGRAM keyword
       lx.unit_name_next = 1;
       break;
@@ -529,7 +530,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 155: /* implicit_stmt: implicit_keyword tok_identifier EOS */
       implicit_single_name(rhs[0], rhs[1]);
       break;
-    case 157: /* implicit_spec_sep: (empty) */
+    case 157:              /* implicit_spec_sep: (empty) */
       lx.initialflag = 1;  // so that the next type keyword is recognised
       break;
     case 159: /* letters_begin: (empty) */
@@ -588,7 +589,7 @@ bool statement_action(int rule, Token* rhs, Token& result) {
     case 232: /* if_clause: tok_IF "(" if_cond_begin expression ")" */
       condition_closed(rhs[3]);
       break;
-    case 235: /* elseif_cond_end: (empty) */
+    case 235:                     /* elseif_cond_end: (empty) */
       condition_closed(rhs[-2]);  // below the ")" lies the condition
       break;
     case 240: /* do_stmt: do_head variable_name "=" do_range EOS */

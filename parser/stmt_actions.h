@@ -19,16 +19,16 @@ inline constexpr const char* DEFAULT_MAIN = "%MAIN";
 
 // The state of the unit being parsed, kept by the statement actions.
 struct UnitState {
-  int16_t current_module = -1;   // hash slot of the current unit's name; -1 when none is open
-  int16_t module_kind = 0;       // T_PROG, T_SUBR or T_DATA for the current unit
+  int16_t current_module = -1;       // hash slot of the current unit's name; -1 when none is open
+  int16_t module_kind = 0;           // T_PROG, T_SUBR or T_DATA for the current unit
   int16_t order_state = ORDER_NONE;  // ORDER_NONE .. ORDER_EXEC
-  uint32_t exec_count = 0;       // executable statements counted in the current unit
-  bool stmt_executable = false;  // the statement just parsed counts as executable
-  bool no_path = false;          // the last executable statement was an unconditional transfer
-  bool is_transfer = false;      // the statement just parsed is an unconditional transfer
-  int16_t prev_head = 0;         // statement head word code at the end of the previous statement
-  int16_t declared_type = 0;     // type code chosen by the last type keyword
-  bool implicit_seen = false;    // an IMPLICIT with type-letter lists was met in this unit
-  bool implicit_none = false;    // IMPLICIT NONE is in effect in this unit
+  uint32_t exec_count = 0;           // executable statements counted in the current unit
+  bool stmt_executable = false;      // the statement just parsed counts as executable
+  bool no_path = false;              // the last executable statement was an unconditional transfer
+  bool is_transfer = false;          // the statement just parsed is an unconditional transfer
+  int16_t prev_head = 0;             // statement head word code at the end of the previous statement
+  int16_t declared_type = 0;         // type code chosen by the last type keyword
+  bool implicit_seen = false;        // an IMPLICIT with type-letter lists was met in this unit
+  bool implicit_none = false;        // IMPLICIT NONE is in effect in this unit
 };
 extern UnitState unit;

@@ -13,8 +13,8 @@
 #include "base/source.h"
 #include "symtab/symtab.h"
 
-constexpr int MAX_WORD = 127;     // characters of a name or file name
-constexpr int MAX_KEYWORD = 5;    // characters of a list keyword
+constexpr int MAX_WORD = 127;   // characters of a name or file name
+constexpr int MAX_KEYWORD = 5;  // characters of a list keyword
 constexpr int NUM_LIST_FLAGS = 4;
 constexpr int NUM_SYMBOL_FLAGS = 8;
 

@@ -4,9 +4,9 @@
 
 // The project reader's state while a file is read.
 struct ProjectReaderState {
-  FILE* in = nullptr;                // the project file being read
+  FILE* in = nullptr;                  // the project file being read
   const char* section_file = nullptr;  // top file name of the section being read
-  const char* last_file = "";        // last list file name that was not the top file name
+  const char* last_file = "";          // last list file name that was not the top file name
 };
 extern ProjectReaderState pr;
 

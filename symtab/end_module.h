@@ -10,9 +10,9 @@
 void export_module(int module);
 
 // Builders; each array is filled in source order from a reverse-order TokenList.
-ArgList* build_call_args(Token* list);    // actual arguments, flag call
-ArgList* build_dummy_args(Token* list);   // dummy arguments, flag def
-ArgList* build_empty_arglist();           // no arguments, no flags
+ArgList* build_call_args(Token* list);   // actual arguments, flag call
+ArgList* build_dummy_args(Token* list);  // dummy arguments, flag def
+ArgList* build_empty_arglist();          // no arguments, no flags
 CommonList* build_common_list(Token* list);
 
 // 1 when a list of the current top-level file at the head of the chain is a

@@ -29,8 +29,8 @@ static_assert(NUM_INTRINSICS < INTRINS_EMPTY && NUM_INTRINSICS < INTRINS_HASHSZ,
               "intrinsic row numbers must fit a byte cell of the index");
 
 // ---- intrinsic tables ----
-extern const IntrinsicEntry intrinsic_table[];       // the rows, in fixed order
-extern uint8_t intrinsic_index[INTRINS_HASHSZ];      // row number per cell, or INTRINS_EMPTY
+extern const IntrinsicEntry intrinsic_table[];   // the rows, in fixed order
+extern uint8_t intrinsic_index[INTRINS_HASHSZ];  // row number per cell, or INTRINS_EMPTY
 
 // Fills the hash index; returns the number of clashes met while filling it.
 uint32_t build_intrinsic_index();

@@ -367,8 +367,11 @@ void check_labels() {
     switch (row.type) {
       case LR_DEF: check_definition(row, blocks); break;
       case LR_REF: check_reference(row, branches); break;
-      case LR_BLOCK: if (blocks) check_block(row); break;
-      default: if (blocks) check_note(row);
+      case LR_BLOCK:
+        if (blocks) check_block(row);
+        break;
+      default:
+        if (blocks) check_note(row);
     }
   }
 }

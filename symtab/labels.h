@@ -11,11 +11,11 @@
 // What a statement is, as far as labels and blocks are concerned. The kinds up to
 // LS_LOGICAL_IF neither open nor close a block.
 enum LabelStmtKind : uint8_t {
-  LS_NONE,        // not classified yet
-  LS_EXEC,        // an executable statement that may end a DO loop
-  LS_NONEXEC,     // a header or declaration statement, DATA, ENTRY, a statement function
+  LS_NONE,     // not classified yet
+  LS_EXEC,     // an executable statement that may end a DO loop
+  LS_NONEXEC,  // a header or declaration statement, DATA, ENTRY, a statement function
   LS_FORMAT,
-  LS_GOTO,        // unconditional or assigned GO TO
+  LS_GOTO,  // unconditional or assigned GO TO
   LS_ARITH_IF,
   LS_STOP,
   LS_RETURN,
@@ -27,7 +27,7 @@ enum LabelStmtKind : uint8_t {
   LS_DO,
   LS_END_DO,
   LS_END,
-  LS_LOST,        // lost to a syntax error: what it was is not known
+  LS_LOST,  // lost to a syntax error: what it was is not known
 };
 
 // How a reference uses its label.
@@ -47,13 +47,17 @@ enum LabelRowType : uint8_t {
   LR_NOTE,   // a nesting fault found while the module was read, reported at its end
 };
 
-enum LabelBlockKind : uint8_t { LB_IF, LB_DO, LB_DO_LABELLED };
+enum LabelBlockKind : uint8_t {
+  LB_IF,
+  LB_DO,
+  LB_DO_LABELLED
+};
 
 // Flag bits of a row.
-constexpr uint8_t LF_DUPLICATE = 0x1;       // DEF: the label was defined before
-constexpr uint8_t LF_REFERENCED = 0x2;      // DEF: referenced somewhere in the module
-constexpr uint8_t LF_ENDS_LATER_DO = 0x4;   // DEF: a later DO names it as its terminal
-constexpr uint8_t LF_UNCLOSED = 0x8;        // BLOCK: still open at the end of the module
+constexpr uint8_t LF_DUPLICATE = 0x1;      // DEF: the label was defined before
+constexpr uint8_t LF_REFERENCED = 0x2;     // DEF: referenced somewhere in the module
+constexpr uint8_t LF_ENDS_LATER_DO = 0x4;  // DEF: a later DO names it as its terminal
+constexpr uint8_t LF_UNCLOSED = 0x8;       // BLOCK: still open at the end of the module
 
 // One row of the label table. Rows are appended in source order.
 struct LabelRow {
@@ -74,7 +78,7 @@ struct LabelRow {
 // capacities the table is about 1.6 MB, so emptying it for the next module clears
 // only what the module used instead of assigning a fresh record.
 struct LabelTable {
-  int32_t row_count = 0;                    // rows used
+  int32_t row_count = 0;  // rows used
   std::array<LabelRow, LABTABSZ> rows{};
   // The first definition row of each label, plus one; 0 for a label not defined.
   std::array<int32_t, MAX_LABEL + 1> first_definition{};

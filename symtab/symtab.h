@@ -18,36 +18,50 @@ struct ArgList;
 struct CommonList;
 
 struct HashSlot {
-  const char* name;     // identifier text, upper case; null while the slot is free
-  LocalEntry* loc;      // local entry as variable, subprogram or statement function
-  GlobalEntry* glob;    // global entry as subprogram or program unit
-  LocalEntry* Cloc;     // local entry as common block
-  GlobalEntry* Cglob;   // global entry as common block
+  const char* name;    // identifier text, upper case; null while the slot is free
+  LocalEntry* loc;     // local entry as variable, subprogram or statement function
+  GlobalEntry* glob;   // global entry as subprogram or program unit
+  LocalEntry* Cloc;    // local entry as common block
+  GlobalEntry* Cglob;  // global entry as common block
 };
 
 // One occurrence of a subprogram or common block in the module being parsed.
 struct OccurrenceRecord {
-  Token* tokens;             // argument, dummy or common-variable list; null when none
-  OccurrenceRecord* next;    // next (older) occurrence of the same symbol
-  const char* file;          // src.current_file_name when the record was made
-  uint16_t line;             // line of the name token
-  uint8_t ext : 1;           // an EXTERNAL declaration
-  uint8_t arg : 1;           // the name passed as an actual argument
+  Token* tokens;           // argument, dummy or common-variable list; null when none
+  OccurrenceRecord* next;  // next (older) occurrence of the same symbol
+  const char* file;        // src.current_file_name when the record was made
+  uint16_t line;           // line of the name token
+  uint8_t ext : 1;         // an EXTERNAL declaration
+  uint8_t arg : 1;         // the name passed as an actual argument
 };
 
 // The meaning of info depends on the entry; see the field notes.
 union SymInfo {
-  uint32_t dim_word;                  // array shape of a dimensioned variable
-  int16_t int_value;                  // value of an integer named constant
-  const IntrinsicEntry* intrins_info; // an intrinsic function
-  OccurrenceRecord* toks;             // local subprogram, statement function, module or common
-  ArgList* arglist;                   // subprogram after export, global subprogram chain
-  CommonList* comlist;                // common block after export, global common chain
+  uint32_t dim_word;                   // array shape of a dimensioned variable
+  int16_t int_value;                   // value of an integer named constant
+  const IntrinsicEntry* intrins_info;  // an intrinsic function
+  OccurrenceRecord* toks;              // local subprogram, statement function, module or common
+  ArgList* arglist;                    // subprogram after export, global subprogram chain
+  CommonList* comlist;                 // common block after export, global common chain
 };
 
-#define SYMBOL_FLAGS(X)                                                                   \
-  X(u) X(s) X(asg) X(ubs) X(cumd) X(lbmd) X(ary) X(com) X(ent) X(par) X(arg) X(ext) X(int_) \
-  X(invf) X(from_include) X(dex)
+#define SYMBOL_FLAGS(X) \
+  X(u) \
+  X(s) \
+  X(asg) \
+  X(ubs) \
+  X(cumd) \
+  X(lbmd) \
+  X(ary) \
+  X(com) \
+  X(ent) \
+  X(par) \
+  X(arg) \
+  X(ext) \
+  X(int_) \
+  X(invf) \
+  X(from_include) \
+  X(dex)
 
 struct LocalEntry {
   const char* name;
@@ -84,17 +98,17 @@ struct ArgEntry {
 };
 
 struct ArgList {
-  uint8_t type;          // C_SUBPROG in the high four bits, effective type low
+  uint8_t type;  // C_SUBPROG in the high four bits, effective type low
   int16_t numargs;
-  ArgEntry* args;        // numargs entries, null when 0
-  GlobalEntry* module;   // module where the occurrence was found
-  const char* file;      // file of the occurrence (an include file if in one)
-  const char* topfile;   // src.top_file_name at module end; compared by identity
+  ArgEntry* args;       // numargs entries, null when 0
+  GlobalEntry* module;  // module where the occurrence was found
+  const char* file;     // file of the occurrence (an include file if in one)
+  const char* topfile;  // src.top_file_name at module end; compared by identity
   int16_t line;
-  uint8_t def : 1;       // a definition (dummy arguments)
-  uint8_t call : 1;      // an invocation (actual arguments)
-  uint8_t ext : 1;       // an EXTERNAL declaration
-  uint8_t arg : 1;       // passed as an actual argument
+  uint8_t def : 1;   // a definition (dummy arguments)
+  uint8_t call : 1;  // an invocation (actual arguments)
+  uint8_t ext : 1;   // an EXTERNAL declaration
+  uint8_t arg : 1;   // passed as an actual argument
   ArgList* next;
 };
 
@@ -105,9 +119,9 @@ struct CommonEntry {
 
 struct CommonList {
   int16_t numvars;
-  int16_t flags;         // 0 from source; carried through project files
-  int16_t line;          // newest COMMON statement naming the block in the module
-  CommonEntry* vars;     // numvars entries, null when 0
+  int16_t flags;      // 0 from source; carried through project files
+  int16_t line;       // newest COMMON statement naming the block in the module
+  CommonEntry* vars;  // numvars entries, null when 0
   GlobalEntry* module;
   const char* file;
   const char* topfile;
@@ -121,17 +135,17 @@ constexpr uint32_t array_size(uint32_t dim_word) { return dim_word >> 4; }
 constexpr uint32_t make_dim_word(uint32_t dims, uint32_t size) { return (size << 4) | (dims & 0xF); }
 
 // ---- tables ------------------------------------------------------------------
-extern HashSlot hashtab[HASHSZ];              // identifier hash table
-extern LocalEntry loc_symtab[LOCSYMTABSZ];    // local symbol table
-extern GlobalEntry glob_symtab[GLOBSYMTABSZ]; // global symbol table
-extern uint32_t loc_symtab_top;               // local entries in use
-extern uint32_t glob_symtab_top;              // global entries in use
-extern char strspace[STRSPACESZ];             // name space: locals from 0 up, globals from the top down
-extern uint32_t loc_str_top;                  // first free character of the local end
-extern uint32_t glob_str_top;                 // first character in use of the global end
-extern Token token_pool[TOKENSPACESZ];        // tokens kept by the parser in this module
-extern uint32_t token_pool_top;               // pooled tokens in use
-extern int implicit_type[26];                 // implicit type of each initial letter
+extern HashSlot hashtab[HASHSZ];               // identifier hash table
+extern LocalEntry loc_symtab[LOCSYMTABSZ];     // local symbol table
+extern GlobalEntry glob_symtab[GLOBSYMTABSZ];  // global symbol table
+extern uint32_t loc_symtab_top;                // local entries in use
+extern uint32_t glob_symtab_top;               // global entries in use
+extern char strspace[STRSPACESZ];              // name space: locals from 0 up, globals from the top down
+extern uint32_t loc_str_top;                   // first free character of the local end
+extern uint32_t glob_str_top;                  // first character in use of the global end
+extern Token token_pool[TOKENSPACESZ];         // tokens kept by the parser in this module
+extern uint32_t token_pool_top;                // pooled tokens in use
+extern int implicit_type[26];                  // implicit type of each initial letter
 
 // Resource high-water marks, printed with the resources switch.
 struct ResourceMarks {

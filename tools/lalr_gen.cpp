@@ -61,12 +61,12 @@
 namespace {
 
 // ---- generator limits (the "used/limit" lines of the report) ----
-constexpr int MAX_TERMINALS = 256;     // width of the lookahead sets
+constexpr int MAX_TERMINALS = 256;  // width of the lookahead sets
 constexpr int MAX_NONTERMINALS = 1000;
 constexpr int MAX_PRODUCTIONS = 2000;
 constexpr int MAX_STATES = 5000;
-constexpr int TABLE_LIMIT = 32767;     // every table value is read as int16_t
-constexpr int NTBASE = 10000;          // symbols at or above are nonterminals
+constexpr int TABLE_LIMIT = 32767;  // every table value is read as int16_t
+constexpr int NTBASE = 10000;       // symbols at or above are nonterminals
 constexpr int YYFLAG = -1000;
 
 using LookSet = std::bitset<MAX_TERMINALS + 1>;  // the extra bit is the propagation mark
@@ -81,7 +81,7 @@ struct Production {
   std::vector<int> rhs;  // terminal index, or NTBASE + nonterminal index
   bool action;
   int line;
-  int owner = 0;         // the action file that has its case: 1 statement, 2 expression
+  int owner = 0;  // the action file that has its case: 1 statement, 2 expression
 };
 struct Resolution {
   int rule;
@@ -91,16 +91,22 @@ struct Resolution {
   bool used;
 };
 struct State {
-  std::vector<int> kernel;             // item numbers
-  std::vector<LookSet> kernel_la;      // lookaheads of the kernel items
-  std::map<int, int> go;               // symbol -> next state
-  int access;                          // symbol that enters the state, -1 for state 0
-  bool accepts;                        // $accept : start . $end (the state after $end
-                                       // is kept, as in the classic construction, but
-                                       // is never entered: the engine accepts instead)
+  std::vector<int> kernel;         // item numbers
+  std::vector<LookSet> kernel_la;  // lookaheads of the kernel items
+  std::map<int, int> go;           // symbol -> next state
+  int access;                      // symbol that enters the state, -1 for state 0
+  bool accepts;                    // $accept : start . $end (the state after $end
+                                   // is kept, as in the classic construction, but
+                                   // is never entered: the engine accepts instead)
 };
 // One entry of a state's final action row, per terminal.
-enum ActKind : uint8_t { A_NONE, A_SHIFT, A_REDUCE, A_ERROR, A_ACCEPT };
+enum ActKind : uint8_t {
+  A_NONE,
+  A_SHIFT,
+  A_REDUCE,
+  A_ERROR,
+  A_ACCEPT
+};
 struct Act {
   ActKind kind;
   int value;
@@ -111,13 +117,13 @@ struct Packed {
 };
 
 // ---- the grammar ----
-std::string grammar_name;  // file name used in messages
-std::vector<Terminal> terminals;      // index 0 is end of input
+std::string grammar_name;               // file name used in messages
+std::vector<Terminal> terminals;        // index 0 is end of input
 std::vector<std::string> nonterminals;  // index 0 is $accept
 std::vector<Production> prods;          // index 0 is $accept : start $end
 std::vector<Resolution> resolutions;
 std::map<std::string, int> symbol_index;  // name -> terminal index or NTBASE + index
-std::string start_name;  // from %start
+std::string start_name;                   // from %start
 int start_line = 0;
 int start_symbol = -1;
 int error_count = 0;
@@ -151,7 +157,10 @@ std::vector<std::string> split_words(const std::string& line) {
   std::vector<std::string> words;
   size_t i = 0;
   while (i < line.size()) {
-    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') { ++i; continue; }
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
     if (line[i] == '#') break;
     size_t j = i;
     if (line[i] == '"') {
@@ -206,8 +215,14 @@ void declare_token(const std::vector<std::string>& w, int line) {
 
 void declare_nonterminals(const std::vector<std::string>& w, int line) {
   for (size_t i = 1; i < w.size(); ++i) {
-    if (!valid_name(w[i])) { grammar_error(line, "bad nonterminal name ", w[i]); continue; }
-    if (symbol_index.count(w[i])) { grammar_error(line, "symbol declared twice: ", w[i]); continue; }
+    if (!valid_name(w[i])) {
+      grammar_error(line, "bad nonterminal name ", w[i]);
+      continue;
+    }
+    if (symbol_index.count(w[i])) {
+      grammar_error(line, "symbol declared twice: ", w[i]);
+      continue;
+    }
     if (static_cast<int>(nonterminals.size()) >= MAX_NONTERMINALS)
       return grammar_error(line, "too many nonterminals");
     symbol_index[w[i]] = NTBASE + static_cast<int>(nonterminals.size());
@@ -346,12 +361,25 @@ void compute_first() {
       LookSet add;
       bool all_nullable = true;
       for (int sym : p.rhs) {
-        if (!is_nonterminal(sym)) { add.set(sym); all_nullable = false; break; }
+        if (!is_nonterminal(sym)) {
+          add.set(sym);
+          all_nullable = false;
+          break;
+        }
         add |= first[sym - NTBASE];
-        if (!nullable[sym - NTBASE]) { all_nullable = false; break; }
+        if (!nullable[sym - NTBASE]) {
+          all_nullable = false;
+          break;
+        }
       }
-      if ((first[p.lhs] | add) != first[p.lhs]) { first[p.lhs] |= add; changed = true; }
-      if (all_nullable && !nullable[p.lhs]) { nullable[p.lhs] = true; changed = true; }
+      if ((first[p.lhs] | add) != first[p.lhs]) {
+        first[p.lhs] |= add;
+        changed = true;
+      }
+      if (all_nullable && !nullable[p.lhs]) {
+        nullable[p.lhs] = true;
+        changed = true;
+      }
     }
   }
 }
@@ -362,9 +390,16 @@ LookSet first_of_rest(int p, size_t pos, bool& all_nullable) {
   all_nullable = true;
   const std::vector<int>& rhs = prods[p].rhs;
   for (size_t i = pos; i < rhs.size(); ++i) {
-    if (!is_nonterminal(rhs[i])) { out.set(rhs[i]); all_nullable = false; return out; }
+    if (!is_nonterminal(rhs[i])) {
+      out.set(rhs[i]);
+      all_nullable = false;
+      return out;
+    }
     out |= first[rhs[i] - NTBASE];
-    if (!nullable[rhs[i] - NTBASE]) { all_nullable = false; return out; }
+    if (!nullable[rhs[i] - NTBASE]) {
+      all_nullable = false;
+      return out;
+    }
   }
   return out;
 }
@@ -432,8 +467,8 @@ void build_lr0() {
   for (size_t s = 0; s < states.size(); ++s) {
     std::vector<LookSet> none(states[s].kernel.size());
     Closure c = closure(states[s].kernel, none);
-    std::vector<int> order;                 // symbols in order of first appearance
-    std::map<int, std::vector<int>> next;   // symbol -> advanced items
+    std::vector<int> order;                // symbols in order of first appearance
+    std::map<int, std::vector<int>> next;  // symbol -> advanced items
     for (int item : c.items) {
       int sym = after_dot(item);
       if (sym < 0) continue;
@@ -467,7 +502,9 @@ int kernel_position(const State& st, int item) {
 
 void compute_lookaheads() {
   for (State& st : states) st.kernel_la.assign(st.kernel.size(), LookSet());
-  struct Link { int from_state, from_pos, to_state, to_pos; };
+  struct Link {
+    int from_state, from_pos, to_state, to_pos;
+  };
   std::vector<Link> links;
   for (size_t s = 0; s < states.size(); ++s) {
     for (size_t k = 0; k < states[s].kernel.size(); ++k) {
@@ -492,7 +529,10 @@ void compute_lookaheads() {
     for (const Link& l : links) {
       LookSet& to = states[l.to_state].kernel_la[l.to_pos];
       LookSet merged = to | states[l.from_state].kernel_la[l.from_pos];
-      if (merged != to) { to = merged; changed = true; }
+      if (merged != to) {
+        to = merged;
+        changed = true;
+      }
     }
   }
 }
@@ -530,7 +570,10 @@ void settle_shift_reduce(int s, int t, int p, std::vector<Act>& row) {
 }
 
 void add_reduction(int s, int t, int p, std::vector<Act>& row) {
-  if (row[t].kind == A_NONE) { row[t] = {A_REDUCE, p}; return; }
+  if (row[t].kind == A_NONE) {
+    row[t] = {A_REDUCE, p};
+    return;
+  }
   if (row[t].kind == A_SHIFT) return settle_shift_reduce(s, t, p, row);
   if (row[t].kind == A_REDUCE && row[t].value != p) {
     int q = row[t].value;
@@ -586,7 +629,10 @@ int most_frequent_reduction(const std::vector<Act>& row) {
     if (a.kind == A_REDUCE) ++count[a.value];
   int best = 0, best_count = 0;
   for (auto [p, n] : count)
-    if (n > best_count) { best = p; best_count = n; }
+    if (n > best_count) {
+      best = p;
+      best_count = n;
+    }
   return best;
 }
 
@@ -604,12 +650,18 @@ void encode_defaults() {
       else if (a.kind == A_REDUCE && a.value != d) pairs.push_back({terminals[t].code, a.value});
       else if (a.kind == A_ERROR && d != 0) pairs.push_back({terminals[t].code, 0});
     }
-    if (pairs.empty()) { yydef[s] = d; continue; }
+    if (pairs.empty()) {
+      yydef[s] = d;
+      continue;
+    }
     std::sort(pairs.begin(), pairs.end());
     yydef[s] = -2;
     yyexca.push_back(-1);
     yyexca.push_back(static_cast<int>(s));
-    for (auto [code, action] : pairs) { yyexca.push_back(code); yyexca.push_back(action); }
+    for (auto [code, action] : pairs) {
+      yyexca.push_back(code);
+      yyexca.push_back(action);
+    }
     yyexca.push_back(-2);
     yyexca.push_back(d);
   }
@@ -627,7 +679,10 @@ bool slots_free(int base, const std::vector<std::pair<int, int>>& entries) {
 void fill_slots(int base, const std::vector<std::pair<int, int>>& entries) {
   for (auto [offset, value] : entries) {
     size_t at = static_cast<size_t>(base + offset);
-    if (at >= packed.used.size()) { packed.used.resize(at + 1, false); packed.act.resize(at + 1, 0); }
+    if (at >= packed.used.size()) {
+      packed.used.resize(at + 1, false);
+      packed.act.resize(at + 1, 0);
+    }
     packed.used[at] = true;
     packed.act[at] = value;
   }
@@ -653,12 +708,18 @@ std::vector<Row> collect_rows() {
     std::vector<std::pair<int, int>> gotos;
     for (size_t s = 0; s < states.size(); ++s) {
       auto it = states[s].go.find(NTBASE + static_cast<int>(n));
-      if (it != states[s].go.end()) { ++count[it->second]; gotos.push_back({static_cast<int>(s), it->second}); }
+      if (it != states[s].go.end()) {
+        ++count[it->second];
+        gotos.push_back({static_cast<int>(s), it->second});
+      }
     }
     if (gotos.empty()) continue;
     int def = 0, best = 0;
     for (auto [target, c] : count)
-      if (c > best) { def = target; best = c; }
+      if (c > best) {
+        def = target;
+        best = c;
+      }
     Row r{false, static_cast<int>(n), {{0, def}}};
     for (auto [s, target] : gotos)
       if (target != def) r.entries.push_back({s + 1, target});
@@ -678,7 +739,10 @@ void pack_tables() {
   for (const Row& r : rows) {
     if (r.shift) {
       auto same = shift_base.find(r.entries);
-      if (same != shift_base.end()) { yypact[r.owner] = same->second; continue; }
+      if (same != shift_base.end()) {
+        yypact[r.owner] = same->second;
+        continue;
+      }
     }
     int base = r.shift ? -r.entries.front().first : 0;
     for (;; ++base) {
@@ -706,7 +770,8 @@ void encode_tables() {
   yychk.assign(states.size(), 0);
   for (size_t s = 0; s < states.size(); ++s) {
     int a = states[s].access;
-    yychk[s] = a < 0 ? YYFLAG : is_nonterminal(a) ? -(a - NTBASE) : terminals[a].code;
+    yychk[s] = a < 0 ? YYFLAG : is_nonterminal(a) ? -(a - NTBASE)
+                                                  : terminals[a].code;
   }
   for (const Production& p : prods) {
     yyr1.push_back(p.lhs);
@@ -770,7 +835,10 @@ void pack_retargeted_gotos() {
     if (gotos.empty()) continue;
     int def = 0, best = 0;
     for (auto [target, c] : count)
-      if (c > best) { def = target; best = c; }
+      if (c > best) {
+        def = target;
+        best = c;
+      }
     std::vector<std::pair<int, int>> entries = {{0, def}};
     for (auto [s, t] : gotos)
       if (t != def) entries.push_back({s + 1, t});
@@ -784,7 +852,11 @@ void pack_retargeted_gotos() {
     }
     for (auto [offset, value] : entries) {
       size_t at = static_cast<size_t>(base + offset);
-      if (at >= used.size()) { used.resize(at + 1, false); yysact.resize(at + 1, 0); yyschk.resize(at + 1, -1); }
+      if (at >= used.size()) {
+        used.resize(at + 1, false);
+        yysact.resize(at + 1, 0);
+        yyschk.resize(at + 1, -1);
+      }
       used[at] = true;
       yysact[at] = value;
       yyschk[at] = offset == 0 ? -1 : offset - 1;
@@ -806,7 +878,8 @@ bool check_unit_skips() {
       if (want < 0) continue;
       int j = yypgo[n] + static_cast<int>(s) + 1;
       int plain = j < static_cast<int>(packed.act.size()) && yychk[packed.act[j]] == -static_cast<int>(n)
-                      ? packed.act[j] : packed.act[yypgo[n]];
+                      ? packed.act[j]
+                      : packed.act[yypgo[n]];
       int k = yyspgo[n] + static_cast<int>(s) + 1;
       int skip = k < last && yyschk[k] == static_cast<int>(s) ? yysact[k] : yysact[yyspgo[n]];
       int chain = want;
@@ -1080,8 +1153,9 @@ std::string header_text() {
 }
 
 std::string source_text() {
-  std::string c = "// Parse tables generated by tools/lalr_gen from parser/fortran77.grammar; do not edit.\n"
-                  "#include \"parse_tables.h\"\n\n";
+  std::string c =
+      "// Parse tables generated by tools/lalr_gen from parser/fortran77.grammar; do not edit.\n"
+      "#include \"parse_tables.h\"\n\n";
   append_array(c, "yyact", packed.act);
   append_array(c, "yypact", yypact);
   append_array(c, "yychk", yychk);
@@ -1122,7 +1196,10 @@ std::string item_text(int item, const LookSet* la) {
     s += "    [";
     const char* sep = "";
     for (size_t t = 0; t < terminals.size(); ++t)
-      if (la->test(t)) { s += sep + terminals[t].name; sep = " "; }
+      if (la->test(t)) {
+        s += sep + terminals[t].name;
+        sep = " ";
+      }
     s += "]";
   }
   return s + "\n";
@@ -1156,7 +1233,9 @@ std::string state_report(size_t s) {
 std::string report_text() {
   std::string r = "Productions\n\n";
   for (size_t p = 0; p < prods.size(); ++p)
-    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].owner == 1 ? "  {stmt}" : prods[p].owner == 2 ? "  {expr}" : "") + "\n";
+    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].owner == 1 ? "  {stmt}" : prods[p].owner == 2 ? "  {expr}"
+                                                                                                                                    : "") +
+         "\n";
   r += "\n";
   for (size_t s = 0; s < states.size(); ++s) r += state_report(s);
   size_t resolved = 0;

@@ -11,12 +11,20 @@
 #include "base/suppressions.h"
 
 TEST(RulePatterns, ExactNamesAndPrefixes) {
-  struct Case { const char* pattern; const char* ident; bool want; };
+  struct Case {
+    const char* pattern;
+    const char* ident;
+    bool want;
+  };
   const Case cases[] = {
-      {"arg-count", "arg-count", true},   {"arg-count", "arg-counts", false},
-      {"arg-*", "arg-count", true},       {"arg-*", "arg-", true},
-      {"arg-*", "common-type", false},    {"*", "syntax-error", true},
-      {"arg", "arg-count", false},        {"", "arg-count", false},
+      {"arg-count", "arg-count", true},
+      {"arg-count", "arg-counts", false},
+      {"arg-*", "arg-count", true},
+      {"arg-*", "arg-", true},
+      {"arg-*", "common-type", false},
+      {"*", "syntax-error", true},
+      {"arg", "arg-count", false},
+      {"", "arg-count", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(rule_pattern_matches(c.pattern, c.ident), c.want) << c.pattern << " " << c.ident;
@@ -48,8 +56,8 @@ TEST(RuleLists, AppliedInOrderAndCheckedFirst) {
 TEST(SuppressionComments, Forms) {
   struct Case {
     const char* line;
-    int count;             // suppressions recorded
-    const char* first;     // the first pattern
+    int count;          // suppressions recorded
+    const char* first;  // the first pattern
     bool whole_file;
     const char* reason;
   };
@@ -98,7 +106,10 @@ TEST(SuppressionComments, CoverTheNextStatementOfTheirFile) {
 
 // A baseline file of one line after the header: read, or refused as malformed.
 TEST(BaselineFile, LinesReadOrRefused) {
-  struct Case { const char* line; bool ok; };
+  struct Case {
+    const char* line;
+    bool ok;
+  };
   const Case cases[] = {
       {"a.f\tno-path\t0123456789abcdef\tNo path to this statement", true},
       {"a.f\tno-path\t0123456789abcdef\tNo path to this statement\r", true},

@@ -113,7 +113,12 @@ TEST_F(Diagnostics, MessageShapes) {
 // A row's "%s" conversions take the words in order, and its text is printed exactly,
 // blanks and line breaks included.
 TEST_F(Diagnostics, WordsFillTheRowText) {
-  struct Case { MessageId id; const char* a; const char* b; const char* want; };
+  struct Case {
+    MessageId id;
+    const char* a;
+    const char* b;
+    const char* want;
+  };
   const Case cases[] = {
       {MSG_INLINE_COMMENT, nullptr, nullptr, "Nonstandard syntax : inline comment"},
       {MSG_TRUNCATION, "real", "intg", "real truncated to intg"},

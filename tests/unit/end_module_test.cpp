@@ -235,9 +235,9 @@ TEST_F(EndModule, CommonStatementsJoinInSourceOrder) {
 TEST_F(EndModule, NamesSortLikeAStableSortByName) {
   // Names that agree in eight characters and more, names shorter than eight, a
   // prefix of another, and one name twice (a variable and a common block).
-  const char* texts[] = {"ZETA",      "ABCDEFGHIJ", "ABCDEFGH",  "ABCDEFGHIA", "A",
-                         "ABCDEFGHI", "B1",         "ABCDEFGHJ", "AB",         "ABCDEFG",
-                         "ZETA",      "ABCDEFGHIJK", "Y"};
+  const char* texts[] = {"ZETA", "ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGHIA", "A",
+                         "ABCDEFGHI", "B1", "ABCDEFGHJ", "AB", "ABCDEFG",
+                         "ZETA", "ABCDEFGHIJK", "Y"};
   SymbolList names{};
   for (size_t i = 0; i < std::size(texts); ++i) {
     int cls = i == 10 ? C_COMMON : C_VAR;

@@ -97,14 +97,18 @@ TEST(MessageTable, ConversionsAreThoseTheirPrintersFill) {
 
 // A description is the text with its white space runs taken as one blank.
 TEST(MessageTable, DescriptionsAreTheTextsWithTheirBlanksSqueezed) {
-  struct Case { MessageId id; const char* want; };
+  struct Case {
+    MessageId id;
+    const char* want;
+  };
   const Case cases[] = {
       {MSG_SYNTAX_ERROR, "syntax error"},
       {MSG_UNKNOWN_INTRINSIC, "Unknown intrinsic function: %s Treated as if user-defined"},
       {MSG_ZERO_STRING, "Zero-length string not allowed"},
       {MSG_ARG_TYPE, "Subprogram %s: argument data type mismatch"},
-      {MSG_COMMON_MIXED, "Common block %s line %u module %s has mixed character and non-character"
-                         " variables (may not be portable)"},
+      {MSG_COMMON_MIXED,
+       "Common block %s line %u module %s has mixed character and non-character"
+       " variables (may not be portable)"},
       {MSG_UNUSED, "Variables declared but never referenced in module %s:"},
   };
   for (const Case& c : cases) EXPECT_EQ(message_description(c.id), c.want) << message_rows[c.id].ident;
@@ -224,11 +228,18 @@ TEST_F(Findings, TextFormatWritesNothingButKeepsTheWorstSeverity) {
 }
 
 TEST_F(Findings, FailOnExitStatus) {
-  struct Case { FailOn fail; FindingSeverity worst; int want; };
+  struct Case {
+    FailOn fail;
+    FindingSeverity worst;
+    int want;
+  };
   const Case cases[] = {
-      {FAIL_NONE, FSEV_ERROR, 0},       {FAIL_ERROR, FSEV_NONE, 0},
-      {FAIL_ERROR, FSEV_WARNING, 0},    {FAIL_ERROR, FSEV_ERROR, 2},
-      {FAIL_WARNING, FSEV_NONE, 0},     {FAIL_WARNING, FSEV_WARNING, 2},
+      {FAIL_NONE, FSEV_ERROR, 0},
+      {FAIL_ERROR, FSEV_NONE, 0},
+      {FAIL_ERROR, FSEV_WARNING, 0},
+      {FAIL_ERROR, FSEV_ERROR, 2},
+      {FAIL_WARNING, FSEV_NONE, 0},
+      {FAIL_WARNING, FSEV_WARNING, 2},
       {FAIL_WARNING, FSEV_ERROR, 2},
   };
   for (const Case& c : cases) {
@@ -266,8 +277,7 @@ TEST_F(Findings, LongOptionsAreStrict) {
       {{"--enable"}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
       {{"--baseline="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
       {{"--write-baseline="}, LONG_REFUSED, FORMAT_TEXT, FAIL_NONE},
-      {{"--error=arg-*", "--warning=arg-count", "--fail-on=error"}, LONG_RUN, FORMAT_TEXT,
-       FAIL_ERROR},
+      {{"--error=arg-*", "--warning=arg-count", "--fail-on=error"}, LONG_RUN, FORMAT_TEXT, FAIL_ERROR},
   };
   FILE* saved_stderr = stderr;
   FILE* saved_findings = findings_stream;  // the fixture's, which a reset replaces
@@ -463,8 +473,13 @@ TEST_F(Findings, TextsThatAreNotUtf8StillMakeALog) {
 TEST_F(Findings, MessageAndFailureTextsThatAreNotUtf8StillMakeALog) {
   output_format = FORMAT_SARIF;
   // Names read back from a project file may hold any bytes; they reach the texts.
-  report_begin(MSG_NEVER_INVOKED, "SU\xff" "A");
-  report_place("s\xfe.f", 1, "SU\xff" "A", "\n\tdefined ");
+  report_begin(MSG_NEVER_INVOKED,
+               "SU\xff"
+               "A");
+  report_place("s\xfe.f", 1,
+               "SU\xff"
+               "A",
+               "\n\tdefined ");
   findings_finish_run(false, "\nbad byte \xfd in a failure\n");
   nlohmann::json log = nlohmann::json::parse(read_all(findings_stream));
   expect_sarif_structure(log);

@@ -20,12 +20,24 @@ TEST(IntPow, SixteenBitPowers) {
     int16_t b, e, want;
     bool divides_by_zero;
   } const cases[] = {
-      {2, 10, 1024, false},      {3, 0, 1, false},         {0, 0, 1, false},
-      {7, 1, 7, false},          {-2, 3, -8, false},       {2, 15, -32768, false},
-      {2, 16, 0, false},         {3, 11, -19461, false},   {2, -1, 0, false},
-      {1, -3, 1, false},         {-1, -3, -1, false},      {-1, -4, 1, false},
-      {-1, -32768, 1, false},    {5, -2, 0, false},        {0, -1, 0, true},
-      {0, -32768, 0, true},      {2, -16, 0, true},        {256, -2, 0, true},
+      {2, 10, 1024, false},
+      {3, 0, 1, false},
+      {0, 0, 1, false},
+      {7, 1, 7, false},
+      {-2, 3, -8, false},
+      {2, 15, -32768, false},
+      {2, 16, 0, false},
+      {3, 11, -19461, false},
+      {2, -1, 0, false},
+      {1, -3, 1, false},
+      {-1, -3, -1, false},
+      {-1, -4, 1, false},
+      {-1, -32768, 1, false},
+      {5, -2, 0, false},
+      {0, -1, 0, true},
+      {0, -32768, 0, true},
+      {2, -16, 0, true},
+      {256, -2, 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(int_pow(c.b, c.e), c.want) << c.b << "**" << c.e;
@@ -119,7 +131,11 @@ TEST(FoldUnary, SignsAndNot) {
     int op;
     int16_t v, want;
   } const cases[] = {
-      {'-', 5, -5}, {'-', -32768, -32768}, {'+', 9, 9}, {tok_NOT, 0, -1}, {tok_NOT, 5, -6},
+      {'-', 5, -5},
+      {'-', -32768, -32768},
+      {'+', 9, 9},
+      {tok_NOT, 0, -1},
+      {tok_NOT, 5, -6},
   };
   for (const Case& c : cases) {
     Token operand = int_const(c.v, 8), oper{};

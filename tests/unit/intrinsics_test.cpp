@@ -56,13 +56,20 @@ TEST(IntrinsicTable, SelectedRows) {
     int result;
     int dcpx_result;
   } const wants[] = {
-      {0, "INT", 1, 0x401E, T_INTG, T_INTG},       {7, "CMPLX", -1, 0x401E, T_CPLX, T_CPLX},
-      {9, "CHAR", 1, 0x02, T_CHAR, T_UNDF},        {16, "ABS", 1, 0x401E, T_GENR, T_DBLE},
-      {30, "MAX", -2, 0x0E, T_GENR, T_UNDF},       {43, "INDEX", 2, 0x40, T_INTG, T_UNDF},
-      {44, "AIMAG", 1, 0x4010, T_REAL, T_DBLE},    {45, "CONJG", 1, 0x4010, T_CPLX, T_DCPX},
-      {46, "SQRT", 1, 0x401C, T_GENR, T_DCPX},     {48, "CSQRT", 1, 0x10, T_CPLX, T_UNDF},
-      {73, "ATAN2", 2, 0x0C, T_GENR, T_UNDF},      {84, "LLT", 2, 0x40, T_LOGL, T_UNDF},
-      {85, "DCMPLX", -1, 0x401E, T_DCPX, T_DCPX},  {87, "DIMAG", 1, 0x4000, T_DBLE, T_DBLE},
+      {0, "INT", 1, 0x401E, T_INTG, T_INTG},
+      {7, "CMPLX", -1, 0x401E, T_CPLX, T_CPLX},
+      {9, "CHAR", 1, 0x02, T_CHAR, T_UNDF},
+      {16, "ABS", 1, 0x401E, T_GENR, T_DBLE},
+      {30, "MAX", -2, 0x0E, T_GENR, T_UNDF},
+      {43, "INDEX", 2, 0x40, T_INTG, T_UNDF},
+      {44, "AIMAG", 1, 0x4010, T_REAL, T_DBLE},
+      {45, "CONJG", 1, 0x4010, T_CPLX, T_DCPX},
+      {46, "SQRT", 1, 0x401C, T_GENR, T_DCPX},
+      {48, "CSQRT", 1, 0x10, T_CPLX, T_UNDF},
+      {73, "ATAN2", 2, 0x0C, T_GENR, T_UNDF},
+      {84, "LLT", 2, 0x40, T_LOGL, T_UNDF},
+      {85, "DCMPLX", -1, 0x401E, T_DCPX, T_DCPX},
+      {87, "DIMAG", 1, 0x4000, T_DBLE, T_DBLE},
       {100, "ZCOS", 1, 0x4000, T_DCPX, T_DCPX},
   };
   for (const Want& w : wants) {
@@ -160,8 +167,7 @@ TEST(IntrinsicCall, MessagesForCountsAndTypes) {
       {"CMPLX()", "CMPLX", {}, false, err(20, COUNT + "CMPLX")},
       {"CMPLX(X, Y, Z)", "CMPLX", {T_REAL, T_REAL, T_REAL}, false, err(30, COUNT + "CMPLX")},
       {"INTRINSIC SIN; CALL SIN", "SIN", {}, true, err(20, COUNT + "SIN")},
-      {"MOD('A', 1): both errors on one argument", "MOD", {T_CHAR, T_INTG}, false,
-       err(31, BADTYPE) + err(31, DIFFER)},
+      {"MOD('A', 1): both errors on one argument", "MOD", {T_CHAR, T_INTG}, false, err(31, BADTYPE) + err(31, DIFFER)},
       {"LLT(L, 'A')", "LLT", {T_LOGL, T_CHAR}, false, err(31, BADTYPE) + err(31, DIFFER)},
       {"MOD(1, 'A')", "MOD", {T_INTG, T_CHAR}, false, err(32, BADTYPE) + err(31, DIFFER)},
       {"a name's class bits are ignored", "ABS", {(C_SUBPROG << 4) | T_DBLE}, false, ""},
@@ -183,13 +189,27 @@ TEST(IntrinsicCall, ResultTypes) {
     int first;  // token_class of the first argument
     int want;
   } const cases[] = {
-      {"ABS", T_CPLX, T_REAL},  {"ABS", T_DCPX, T_DBLE},  {"ABS", T_INTG, T_INTG},
-      {"AIMAG", T_CPLX, T_REAL}, {"AIMAG", T_DCPX, T_DBLE}, {"DBLE", T_DCPX, T_DBLE},
-      {"REAL", T_DCPX, T_REAL}, {"INT", T_DCPX, T_INTG},  {"CMPLX", T_DCPX, T_CPLX},
-      {"CONJG", T_CPLX, T_CPLX}, {"CONJG", T_DCPX, T_DCPX}, {"SQRT", T_DCPX, T_DCPX},
-      {"LOG", T_DCPX, T_DCPX},  {"SQRT", T_DBLE, T_DBLE},  {"DCMPLX", T_DBLE, T_DCPX},
-      {"DCMPLX", T_DCPX, T_DCPX}, {"DREAL", T_DCPX, T_DBLE}, {"CDABS", T_DCPX, T_DBLE},
-      {"ZEXP", T_DCPX, T_DCPX}, {"MAX", T_DBLE, T_DBLE},   {"SQRT", 0, 0},
+      {"ABS", T_CPLX, T_REAL},
+      {"ABS", T_DCPX, T_DBLE},
+      {"ABS", T_INTG, T_INTG},
+      {"AIMAG", T_CPLX, T_REAL},
+      {"AIMAG", T_DCPX, T_DBLE},
+      {"DBLE", T_DCPX, T_DBLE},
+      {"REAL", T_DCPX, T_REAL},
+      {"INT", T_DCPX, T_INTG},
+      {"CMPLX", T_DCPX, T_CPLX},
+      {"CONJG", T_CPLX, T_CPLX},
+      {"CONJG", T_DCPX, T_DCPX},
+      {"SQRT", T_DCPX, T_DCPX},
+      {"LOG", T_DCPX, T_DCPX},
+      {"SQRT", T_DBLE, T_DBLE},
+      {"DCMPLX", T_DBLE, T_DCPX},
+      {"DCMPLX", T_DCPX, T_DCPX},
+      {"DREAL", T_DCPX, T_DBLE},
+      {"CDABS", T_DCPX, T_DBLE},
+      {"ZEXP", T_DCPX, T_DCPX},
+      {"MAX", T_DBLE, T_DBLE},
+      {"SQRT", 0, 0},
   };
   build_intrinsic_index();
   for (const Case& c : cases)

@@ -21,10 +21,7 @@ TEST(IoTables, StatementMasks) {
   struct Want {
     int code;
     unsigned mask;
-  } const wants[] = {{tok_READ, 0x01},    {tok_WRITE, 0x02},     {tok_OPEN, 0x04},
-                     {tok_CLOSE, 0x08},   {tok_INQUIRE, 0x10},   {tok_BACKSPACE, 0x20},
-                     {tok_ENDFILE, 0x40}, {tok_REWIND, 0x80},    {tok_PRINT, 0},
-                     {tok_ACCEPT, 0},     {tok_identifier, 0}};
+  } const wants[] = {{tok_READ, 0x01}, {tok_WRITE, 0x02}, {tok_OPEN, 0x04}, {tok_CLOSE, 0x08}, {tok_INQUIRE, 0x10}, {tok_BACKSPACE, 0x20}, {tok_ENDFILE, 0x40}, {tok_REWIND, 0x80}, {tok_PRINT, 0}, {tok_ACCEPT, 0}, {tok_identifier, 0}};
   for (const Want& w : wants) EXPECT_EQ(io_statement_mask(w.code), w.mask) << w.code;
 }
 
@@ -33,13 +30,27 @@ TEST(IoTables, KeywordRowsInLookupOrder) {
     const char* name;
     unsigned allowed, types, flags;
   } const wants[] = {
-      {"END", 0x01, 0x2000, 1},    {"ERR", 0xFF, 0x2000, 1},       {"FILE", 0x14, 0x40, 1},
-      {"UNIT", 0xFF, 0x43, 1},     {"STATUS", 0x0C, 0x40, 1},      {"ACCESS", 0x14, 0x40, 5},
-      {"BLANK", 0x14, 0x40, 5},    {"DIRECT", 0x10, 0x40, 4},      {"EXIST", 0x10, 0x20, 4},
-      {"FMT", 0x03, 0x2041, 1},    {"FORM", 0x14, 0x40, 5},        {"FORMATTED", 0x10, 0x40, 4},
-      {"IOSTAT", 0xFF, 0x02, 6},   {"NAMED", 0x10, 0x20, 4},       {"NEXTREC", 0x10, 0x02, 4},
-      {"NUMBER", 0x10, 0x02, 4},   {"OPENED", 0x10, 0x20, 4},      {"REC", 0x03, 0x02, 1},
-      {"RECL", 0x14, 0x02, 5},     {"SEQUENTIAL", 0x10, 0x40, 4},  {"UNFORMATTED", 0x10, 0x40, 4},
+      {"END", 0x01, 0x2000, 1},
+      {"ERR", 0xFF, 0x2000, 1},
+      {"FILE", 0x14, 0x40, 1},
+      {"UNIT", 0xFF, 0x43, 1},
+      {"STATUS", 0x0C, 0x40, 1},
+      {"ACCESS", 0x14, 0x40, 5},
+      {"BLANK", 0x14, 0x40, 5},
+      {"DIRECT", 0x10, 0x40, 4},
+      {"EXIST", 0x10, 0x20, 4},
+      {"FMT", 0x03, 0x2041, 1},
+      {"FORM", 0x14, 0x40, 5},
+      {"FORMATTED", 0x10, 0x40, 4},
+      {"IOSTAT", 0xFF, 0x02, 6},
+      {"NAMED", 0x10, 0x20, 4},
+      {"NEXTREC", 0x10, 0x02, 4},
+      {"NUMBER", 0x10, 0x02, 4},
+      {"OPENED", 0x10, 0x20, 4},
+      {"REC", 0x03, 0x02, 1},
+      {"RECL", 0x14, 0x02, 5},
+      {"SEQUENTIAL", 0x10, 0x40, 4},
+      {"UNFORMATTED", 0x10, 0x40, 4},
       {"NAME", 0x10, 0x40, 4},
   };
   static_assert(std::size(wants) == NUM_IO_KEYWORDS);
@@ -62,7 +73,12 @@ TEST(IoTables, KeywordRowsInLookupOrder) {
 }
 
 // Kinds of control value.
-enum ValueKind { NAME, LITERAL, CONSTANT, STAR };
+enum ValueKind {
+  NAME,
+  LITERAL,
+  CONSTANT,
+  STAR
+};
 
 struct Item {
   const char* what;

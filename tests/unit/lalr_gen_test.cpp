@@ -164,7 +164,8 @@ TEST(LalrGen, LeavesUnchangedOutputsUntouched) {
   long before = modified_ns(work_dir + "/parse_tables.cpp");
   ASSERT_GE(before, 0);
   std::system(("touch -d '2000-01-01' " + work_dir + "/parse_tables.cpp " + work_dir +
-               "/parse_tables.h").c_str());
+               "/parse_tables.h")
+                  .c_str());
   long old_time = modified_ns(work_dir + "/parse_tables.cpp");
   ASSERT_EQ(generate(grammar).status, 0);
   EXPECT_EQ(modified_ns(work_dir + "/parse_tables.cpp"), old_time);

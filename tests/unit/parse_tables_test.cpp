@@ -79,8 +79,7 @@ int keyword_code(const std::string& word) {
 // one punctuation character itself, anything else an identifier.
 std::vector<Tok> tokens(const std::string& sentence) {
   static const std::pair<const char*, int> dotted[] = {
-      {".LT.", tok_relational}, {".EQ.", tok_relational}, {".AND.", tok_AND}, {".OR.", tok_OR},
-      {".NOT.", tok_NOT},       {".EQV.", tok_EQV},       {"**", tok_exponent}, {"//", tok_concatenate}};
+      {".LT.", tok_relational}, {".EQ.", tok_relational}, {".AND.", tok_AND}, {".OR.", tok_OR}, {".NOT.", tok_NOT}, {".EQV.", tok_EQV}, {"**", tok_exponent}, {"//", tok_concatenate}};
   std::vector<Tok> out;
   std::istringstream in(sentence);
   std::string w;
@@ -161,7 +160,10 @@ Parse parse(const std::string& sentence, bool skipping = false) {
     }
   };
   for (;;) {
-    if (states.size() >= static_cast<size_t>(YYMAXDEPTH)) { out.overflow = true; return out; }
+    if (states.size() >= static_cast<size_t>(YYMAXDEPTH)) {
+      out.overflow = true;
+      return out;
+    }
     states.push_back(state);
     values.push_back(value);
     for (;;) {
@@ -184,7 +186,11 @@ Parse parse(const std::string& sentence, bool skipping = false) {
         exception_group(state, pairs, d);
         for (auto [code, action] : pairs)
           if (code == lookahead) d = action;
-        if (d < 0) { out.accepted = true; out.tree = values.back(); return out; }
+        if (d < 0) {
+          out.accepted = true;
+          out.tree = values.back();
+          return out;
+        }
       }
       if (d == 0) {
         if (errflag == 0) out.errors.push_back(static_cast<int>(next) - 1);
@@ -341,7 +347,7 @@ static void expect_reduced_without_lookahead(int p) {
 }
 
 TEST(ParseTables, MarkersThatSwitchTheLexerReduceWithoutLookahead) {
-  const int rules[] = {65,  102, 157, 159, 171, 189, 211, 231, 234, 235, 241, 243, 263, 274, 278,
+  const int rules[] = {65, 102, 157, 159, 171, 189, 211, 231, 234, 235, 241, 243, 263, 274, 278,
                        295, 297, 299, 314, 337, 339, 136, 137, 138, 139, 140, 141, 153, 232};
   for (int p : rules) expect_reduced_without_lookahead(p);
 }
@@ -392,10 +398,10 @@ TEST(ParseTables, StatementReducedBeforeNextTokenIsRead) {
 TEST(ParseTables, Sentences) {
   struct Case {
     const char* sentence;
-    bool accepted;          // parsed without any error
-    int error_at;           // token index of the first error, -1 for none
-    int must_reduce;        // a production the parse reduces, 0 for no check
-    int must_not_reduce;    // a production it never reduces, 0 for no check
+    bool accepted;        // parsed without any error
+    int error_at;         // token index of the first error, -1 for none
+    int must_reduce;      // a production the parse reduces, 0 for no check
+    int must_not_reduce;  // a production it never reduces, 0 for no check
   } cases[] = {
       {"", true, -1, 2, 0},
       {";", true, -1, 8, 5},
@@ -523,7 +529,8 @@ TEST(ParseTables, UnitStatesAreThoseOfActionFreeUnitDefaults) {
   for (int s = 0; s < YYNSTATES; ++s) {
     int d = yydef[s];
     bool unit = d > 0 && yyr2[d] == 2;
-    int want = !unit ? 0 : simple_state(s) ? yyr1[d] : -yyr1[d];
+    int want = !unit ? 0 : simple_state(s) ? yyr1[d]
+                                           : -yyr1[d];
     EXPECT_EQ(yyunit[s], want) << "state " << s;
     skipped += want != 0;
   }

@@ -142,7 +142,8 @@ class ReaderTest : public ::testing::Test {
   std::string chars() const {
     std::string text;
     for (const Delivered& d : got)
-      text += d.c == EOS ? '#' : d.c == LINE_FEED ? '~' : static_cast<char>(d.c);
+      text += d.c == EOS ? '#' : d.c == LINE_FEED ? '~'
+                                                  : static_cast<char>(d.c);
     return text;
   }
   std::string output() { return read_back(out); }
@@ -213,9 +214,19 @@ TEST_F(ReaderTest, CountsColumnsWithTabStopsAndPlacesEndOfStatement) {
     unsigned line, col;
   };
   const Want wants[] = {
-      {0, '\t', 1, 1}, {1, 'X', 1, 9},  {3, '1', 1, 11}, {4, EOS, 2, 0}, {5, ' ', 2, 1},
-      {8, '\t', 2, 4}, {9, 'Y', 2, 9},  {10, EOS, 3, 0}, {19, '\t', 3, 9}, {20, 'Z', 3, 17},
-      {21, LINE_FEED, 4, 6}, {22, ' ', 4, 7}, {23, 'W', 4, 8},
+      {0, '\t', 1, 1},
+      {1, 'X', 1, 9},
+      {3, '1', 1, 11},
+      {4, EOS, 2, 0},
+      {5, ' ', 2, 1},
+      {8, '\t', 2, 4},
+      {9, 'Y', 2, 9},
+      {10, EOS, 3, 0},
+      {19, '\t', 3, 9},
+      {20, 'Z', 3, 17},
+      {21, LINE_FEED, 4, 6},
+      {22, ' ', 4, 7},
+      {23, 'W', 4, 8},
   };
   for (const Want& w : wants) {
     ASSERT_LT(w.at, got.size());

@@ -50,27 +50,27 @@ TEST(TypeTables, IndexOfEachComputationalType) {
 
 TEST(TypeTables, Arithmetic) {
   const char* want[TYPE_TABLE_SIZE] = {
-      "0 0 0 0 0 0 0 0 0",   "0 1 2 3 4 0 0 0 14",  "0 2 2 3 4 0 0 0 14",
-      "0 3 3 3 0 0 0 0 14",  "0 4 4 0 4 0 0 0 14",  "0 0 0 0 0 0 0 0 0",
-      "0 0 0 0 0 0 0 0 0",   "0 0 0 0 0 0 0 0 0",   "0 14 14 14 14 0 0 0 14"};
+      "0 0 0 0 0 0 0 0 0", "0 1 2 3 4 0 0 0 14", "0 2 2 3 4 0 0 0 14",
+      "0 3 3 3 0 0 0 0 14", "0 4 4 0 4 0 0 0 14", "0 0 0 0 0 0 0 0 0",
+      "0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "0 14 14 14 14 0 0 0 14"};
   for (int r = 0; r < TYPE_TABLE_SIZE; r++)
     EXPECT_EQ(row_text(arith_type_table, r), want[r]) << type_name[table_types[r]];
 }
 
 TEST(TypeTables, Relational) {
   const char* want[TYPE_TABLE_SIZE] = {
-      "0 0 0 0 0 0 0 0 0",  "0 5 5 5 5 0 0 -5 5", "0 5 5 5 5 0 0 0 5",
-      "0 5 5 5 0 0 0 0 5",  "0 5 5 0 5 0 0 0 5",  "0 0 0 0 0 -5 0 -5 0",
-      "0 0 0 0 0 0 5 0 0",  "0 -5 0 0 0 -5 0 -5 0", "0 5 5 5 5 0 0 0 5"};
+      "0 0 0 0 0 0 0 0 0", "0 5 5 5 5 0 0 -5 5", "0 5 5 5 5 0 0 0 5",
+      "0 5 5 5 0 0 0 0 5", "0 5 5 0 5 0 0 0 5", "0 0 0 0 0 -5 0 -5 0",
+      "0 0 0 0 0 0 5 0 0", "0 -5 0 0 0 -5 0 -5 0", "0 5 5 5 5 0 0 0 5"};
   for (int r = 0; r < TYPE_TABLE_SIZE; r++)
     EXPECT_EQ(row_text(rel_type_table, r), want[r]) << type_name[table_types[r]];
 }
 
 TEST(TypeTables, Assignment) {
   const char* want[TYPE_TABLE_SIZE] = {
-      "0 0 0 0 0 0 0 0 0",  "0 1 1 1 1 0 0 -1 1", "0 2 2 2 2 0 0 0 2",
-      "0 3 3 3 3 0 0 0 3",  "0 4 4 4 4 0 0 0 4",  "0 0 0 0 0 5 0 -5 0",
-      "0 0 0 0 0 0 6 0 0",  "0 0 0 0 0 0 0 0 0",  "0 14 14 14 14 0 0 0 14"};
+      "0 0 0 0 0 0 0 0 0", "0 1 1 1 1 0 0 -1 1", "0 2 2 2 2 0 0 0 2",
+      "0 3 3 3 3 0 0 0 3", "0 4 4 4 4 0 0 0 4", "0 0 0 0 0 5 0 -5 0",
+      "0 0 0 0 0 0 6 0 0", "0 0 0 0 0 0 0 0 0", "0 14 14 14 14 0 0 0 14"};
   for (int r = 0; r < TYPE_TABLE_SIZE; r++)
     EXPECT_EQ(row_text(assign_type_table, r), want[r]) << type_name[table_types[r]];
 }
