@@ -34,12 +34,6 @@ FailOn fail_on = FAIL_NONE;                // --fail-on
 FILE* findings_stream = stdout;            // gcc lines and the SARIF log
 FindingSink sink;
 
-// In a fresh process the sink, the suppressions and the baseline already hold their
-// start-of-run records as static data; building them again would clear and copy the
-// 66 KB of the pending finding at every start-up. Only the rule selection, made from
-// the list of kinds that are off by default, has to be set.
-void findings_start() { rules_reset(); }
-
 void findings_reset() {
   output_format = FORMAT_TEXT;
   fail_on = FAIL_NONE;

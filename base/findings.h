@@ -71,9 +71,6 @@ extern FILE* findings_stream;       // where the gcc lines and the log go: stand
 
 // Puts the sink back to its start-of-run state (the settings too).
 void findings_reset();
-// The start-of-run state in a fresh process (what findings_reset does, minus what the
-// static records already hold).
-void findings_start();
 
 // Standard output for the findings, and the null sink that takes the text report in
 // the gcc and sarif formats (null in the text format).

@@ -6,11 +6,24 @@
 #include <cstring>
 #include <string>
 
-RuleSelection rules;
-
 // The kinds whose finding is not reported unless --enable names it. A program without
 // label faults keeps its classic report, so the list of unused labels is asked for.
 static constexpr std::array<MessageId, 1> default_off{MSG_UNUSED_LABEL};
+
+// Every kind on with its own severity, except those off by default.
+static constexpr RuleSelection fresh_rules() {
+  RuleSelection fresh{};
+  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
+    fresh.enabled[i] = true;
+    fresh.severity[i] = FSEV_NONE;
+  }
+  for (MessageId id : default_off) fresh.enabled[id] = false;
+  return fresh;
+}
+
+// Built at compile time, so that the selection holds before anything resets it (a
+// fresh process, a unit test that checks messages).
+constinit RuleSelection rules = fresh_rules();
 
 // A syntax or lexical error or a statement out of order leaves the parser in a state
 // that the following messages depend on, so hiding it would hide their cause; an
@@ -34,13 +47,7 @@ static constexpr MessageId fixed_rules[] = {
     MSG_PROJECT_UNREADABLE,
 };
 
-void rules_reset() {
-  for (int i = 0; i < NUM_MESSAGE_IDS; i++) {
-    rules.enabled[i] = true;
-    rules.severity[i] = FSEV_NONE;
-  }
-  for (MessageId id : default_off) rules.enabled[id] = false;
-}
+void rules_reset() { rules = fresh_rules(); }
 
 bool rule_on_by_default(MessageId id) {
   for (MessageId off : default_off)

@@ -113,7 +113,9 @@ static bool is_absolute_file_word(const char* word) {
 }
 
 int main(int argc, char** argv) {
-  findings_start();
+  // The sink, the rule selection, the suppressions and the baseline start in their
+  // start-of-run records as static data; rebuilding them here would clear and copy the
+  // 66 KB of the pending finding at every start-up.
   long_options_reset();
   // Option files are read in place first; then the long options, which hold for the
   // whole run wherever they stand, are read before any other word; a bad one stops

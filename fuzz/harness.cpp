@@ -256,7 +256,7 @@ int harness_run(const std::vector<std::string>& words) {
 
   if (chdir(scratch) != 0) __real_exit(2);
   restore_snapshot();
-  // The program's main assumes a fresh process (findings_start); a run in this one
+  // The program's main assumes a fresh process; a run in this one
   // puts the whole sink, the rule selection, suppressions and baseline back first.
   findings_reset();
   std::vector<int> before = open_descriptors();
