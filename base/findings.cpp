@@ -134,23 +134,26 @@ void finding_move_to_statement_end(unsigned line) {
   sink.pending.places[0].char_col = 0;
 }
 
-void finding_begin(MessageId id, const char* file, unsigned line, const char* format, ...) {
+// Opens a finding of row id's severity whose text is format filled from args.
+static void open_formatted(MessageId id, const char* format, va_list args) {
   char text[FINDING_TEXT_SIZE];
+  vsnprintf(text, sizeof text, format, args);
+  open_finding(id, message_rows[id].severity, text);
+}
+
+void finding_begin(MessageId id, const char* file, unsigned line, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
+  open_formatted(id, format, args);
   va_end(args);
-  open_finding(id, message_rows[id].severity, text);
   if (file != nullptr) set_own_place(file, line, 0);
 }
 
 void finding_begin_global(MessageId id, const char* format, ...) {
-  char text[FINDING_TEXT_SIZE];
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
+  open_formatted(id, format, args);
   va_end(args);
-  open_finding(id, message_rows[id].severity, text);
 }
 
 void finding_compare_lists() {

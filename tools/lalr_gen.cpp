@@ -695,6 +695,24 @@ struct Row {
   std::vector<std::pair<int, int>> entries;
 };
 
+// A nonterminal's goto row from its (state, target) pairs: the most frequent target
+// as the default in slot 0 (the lowest such target on a tie), then (state + 1,
+// target) for each state that goes elsewhere.
+std::vector<std::pair<int, int>> goto_row(const std::vector<std::pair<int, int>>& gotos) {
+  std::map<int, int> count;  // target -> number of states going there
+  for (auto [s, target] : gotos) ++count[target];
+  int def = 0, best = 0;
+  for (auto [target, c] : count)
+    if (c > best) {
+      def = target;
+      best = c;
+    }
+  std::vector<std::pair<int, int>> entries = {{0, def}};
+  for (auto [s, target] : gotos)
+    if (target != def) entries.push_back({s + 1, target});
+  return entries;
+}
+
 std::vector<Row> collect_rows() {
   std::vector<Row> rows;
   for (size_t s = 0; s < states.size(); ++s) {
@@ -704,26 +722,12 @@ std::vector<Row> collect_rows() {
     if (!r.entries.empty()) rows.push_back(r);
   }
   for (size_t n = 1; n < nonterminals.size(); ++n) {
-    std::map<int, int> count;  // target -> number of states going there
     std::vector<std::pair<int, int>> gotos;
     for (size_t s = 0; s < states.size(); ++s) {
       auto it = states[s].go.find(NTBASE + static_cast<int>(n));
-      if (it != states[s].go.end()) {
-        ++count[it->second];
-        gotos.push_back({static_cast<int>(s), it->second});
-      }
+      if (it != states[s].go.end()) gotos.push_back({static_cast<int>(s), it->second});
     }
-    if (gotos.empty()) continue;
-    int def = 0, best = 0;
-    for (auto [target, c] : count)
-      if (c > best) {
-        def = target;
-        best = c;
-      }
-    Row r{false, static_cast<int>(n), {{0, def}}};
-    for (auto [s, target] : gotos)
-      if (target != def) r.entries.push_back({s + 1, target});
-    rows.push_back(r);
+    if (!gotos.empty()) rows.push_back(Row{false, static_cast<int>(n), goto_row(gotos)});
   }
   return rows;
 }
@@ -825,23 +829,11 @@ void pack_retargeted_gotos() {
   std::vector<bool> used, base_taken;
   for (size_t n = 1; n < nonterminals.size(); ++n) {
     std::vector<std::pair<int, int>> gotos;  // (state, retargeted goto)
-    std::map<int, int> count;
     for (size_t s = 0; s < states.size(); ++s)
-      if (automaton_goto(static_cast<int>(s), static_cast<int>(n)) >= 0) {
-        int t = retargeted_goto(static_cast<int>(s), static_cast<int>(n));
-        gotos.push_back({static_cast<int>(s), t});
-        ++count[t];
-      }
+      if (automaton_goto(static_cast<int>(s), static_cast<int>(n)) >= 0)
+        gotos.push_back({static_cast<int>(s), retargeted_goto(static_cast<int>(s), static_cast<int>(n))});
     if (gotos.empty()) continue;
-    int def = 0, best = 0;
-    for (auto [target, c] : count)
-      if (c > best) {
-        def = target;
-        best = c;
-      }
-    std::vector<std::pair<int, int>> entries = {{0, def}};
-    for (auto [s, t] : gotos)
-      if (t != def) entries.push_back({s + 1, t});
+    std::vector<std::pair<int, int>> entries = goto_row(gotos);
     int base = 0;
     for (;; ++base) {
       if (base < static_cast<int>(base_taken.size()) && base_taken[base]) continue;
