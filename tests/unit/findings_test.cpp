@@ -509,13 +509,17 @@ TEST(SarifCases, EveryExpectedLogHasTheCodeScanningProperties) {
   for (const fs::directory_entry& area : fs::directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "tests/cases")) {
     if (!area.is_directory()) continue;
     for (const fs::directory_entry& c : fs::directory_iterator(area.path())) {
-      fs::path expected = c.path() / "expected.out";
-      if (!fs::exists(expected)) continue;
-      std::string text = read_file(expected);
-      if (text.empty() || text[0] != '{') continue;
-      SCOPED_TRACE(c.path().string());
-      expect_sarif_structure(nlohmann::json::parse(text));
-      ++logs;
+      if (!c.is_directory()) continue;
+      // expected.out, and expected.NAME.out of a folder's variants.
+      for (const fs::directory_entry& f : fs::directory_iterator(c.path())) {
+        std::string name = f.path().filename().string();
+        if (name.rfind("expected.", 0) != 0 || f.path().extension() != ".out") continue;
+        std::string text = read_file(f.path());
+        if (text.empty() || text[0] != '{') continue;
+        SCOPED_TRACE(f.path().string());
+        expect_sarif_structure(nlohmann::json::parse(text));
+        ++logs;
+      }
     }
   }
   EXPECT_GE(logs, 6);

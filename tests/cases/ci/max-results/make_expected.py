@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes expected.out of this case: the rules from the identifier table, the first of
+# Writes expected.sarif.out of this folder's sarif variant: the rules from the identifier table, the first of
 # the three findings of prog.f, and the notification of the two left out by
 # --max-results=1. Run it from any folder.
 import os
@@ -11,4 +11,5 @@ from sarif_expected import loc, result, write  # noqa: E402
 
 write(here, [result("MSG_TRUNCATION", "real truncated to intg", loc("prog.f", 3, 9), unit="P")],
       {"executionSuccessful": True, "toolExecutionNotifications": [
-          {"level": "warning", "message": {"text": "2 findings left out by --max-results=1"}}]})
+          {"level": "warning", "message": {"text": "2 findings left out by --max-results=1"}}]},
+      name='expected.sarif.out')
