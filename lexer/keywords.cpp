@@ -3,6 +3,7 @@
 #include "lexer/char_class.h"
 #include "lexer/keywords.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +21,7 @@ int16_t keyword_hash[KEYHASHSZ];  // row of keyword_table per slot, -1 when empt
 // The context values are octal: 01 start of statement, 02 not before "(" or "=",
 // 020 head complete, 040 type name; 04 and 010 show only in the trace.
 // name             code              context
-const KeywordEntry keyword_table[NUM_KEYWORDS] = {
+constexpr KeywordEntry keyword_table[NUM_KEYWORDS] = {
     /*  0 */ {"ASSIGN", tok_ASSIGN, 023},
     {"ACCEPT", tok_ACCEPT, 021},
     {"BACKSPACE", tok_BACKSPACE, 021},
@@ -94,15 +95,40 @@ void init_keyword_hash() { fill_keyword_hash(keyword_table, NUM_KEYWORDS, keywor
 
 static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The row of word in the keyword table, or -1 when the word is not a table name.
-static int keyword_row(const char* word, uint32_t hash) {
-  int row = keyword_hash[hash % KEYHASHSZ];
-  // Most words are not keywords and differ from the row's word in their first letter.
-  if (row < 0 || keyword_table[row].name[0] != word[0] ||
-      std::strcmp(keyword_table[row].name, word) != 0)
-    return -1;
-  return row;
+// keyword_texts: each keyword as two 8-byte groups, built at compile time.
+constexpr uint64_t text_group(const char* name, int from) {
+  uint64_t g = 0;
+  bool ended = false;
+  for (int i = 0; i < 8; i++) {
+    char c = ended ? '\0' : name[from + i];
+    if (c == '\0') ended = true;
+    g |= static_cast<uint64_t>(static_cast<unsigned char>(c)) << (8 * i);
+  }
+  return g;
 }
+
+constexpr int name_length(const char* name) {
+  int n = 0;
+  while (name[n] != '\0') n++;
+  return n;
+}
+
+constexpr std::array<KeywordText, NUM_KEYWORDS> make_keyword_texts() {
+  std::array<KeywordText, NUM_KEYWORDS> t{};
+  for (int r = 0; r < NUM_KEYWORDS; r++) {
+    const char* name = keyword_table[r].name;
+    t[r] = {text_group(name, 0), name_length(name) < 8 ? 0 : text_group(name, 8)};
+  }
+  return t;
+}
+constexpr std::array<KeywordText, NUM_KEYWORDS> keyword_texts = make_keyword_texts();
+
+constexpr bool keywords_fit() {
+  for (const KeywordEntry& kw : keyword_table)
+    if (name_length(kw.name) > KEYWORD_MAX_LEN) return false;
+  return true;
+}
+static_assert(keywords_fit(), "every keyword fits KEYWORD_MAX_LEN characters");
 
 // Whether the table word of row is a keyword here, rd.curr_char being the next
 // significant character. The tests run in a fixed order; the first that applies wins.
@@ -120,10 +146,14 @@ static bool keyword_in_context(const KeywordEntry& kw) {
   return true;
 }
 
-int keyword_lookup(const char* word) { return keyword_lookup_hashed(word, plain_hash(word)); }
+int keyword_lookup(const char* word) {
+  size_t n = std::strlen(word);
+  char padded[KEYWORD_PADDED] = {};  // left zero for a word too long to be a keyword
+  if (n <= KEYWORD_MAX_LEN) std::memcpy(padded, word, n);
+  return keyword_lookup_row(keyword_row(padded, plain_hash(word)));
+}
 
-int keyword_lookup_hashed(const char* word, uint32_t hash) {
-  int row = keyword_row(word, hash);
+int keyword_lookup_row(int row) {
   bool keyword = false;
   if (row >= 0) {
     const KeywordEntry& kw = keyword_table[row];

@@ -2,7 +2,10 @@
 // keyword is decided from a table of keywords with context bits, from whether the
 // word starts a statement, from the next character and from the previous token.
 #pragma once
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "base/capacity.h"
 
@@ -19,6 +22,8 @@ struct KeywordEntry {
 };
 
 constexpr int NUM_KEYWORDS = 53;
+constexpr int KEYWORD_MAX_LEN = 11;  // EQUIVALENCE
+constexpr int KEYWORD_PADDED = 16;   // bytes a word is zero-padded to for keyword_row
 extern const KeywordEntry keyword_table[NUM_KEYWORDS];
 extern int16_t keyword_hash[KEYHASHSZ];  // row of keyword_table, or -1 when empty
 
@@ -34,5 +39,30 @@ int keyword_slot(const char* word);
 // keyword's token code, or 0 when the word is an identifier here. May advance over
 // blanks.
 int keyword_lookup(const char* word);
-// The same, for a caller that has computed plain_hash(word) while scanning the word.
-int keyword_lookup_hashed(const char* word, uint32_t hash);
+
+// A keyword as two 8-byte groups (the first character in the lowest byte of lo),
+// zero-padded, so that a scanned word padded the same way is compared in two loads.
+struct KeywordText {
+  uint64_t lo, hi;
+};
+extern const std::array<KeywordText, NUM_KEYWORDS> keyword_texts;
+
+// The row of word in the keyword table, or -1 when the word is not a table name.
+// word is zero-padded to KEYWORD_PADDED bytes (a longer word is no keyword: leave it
+// all zeros) and hash is plain_hash(word).
+inline int keyword_row(const char* word, uint32_t hash) {
+  int row = keyword_hash[hash % KEYHASHSZ];
+  if (row < 0) return -1;
+  uint64_t lo, hi;
+  std::memcpy(&lo, word, sizeof lo);
+  std::memcpy(&hi, word + 8, sizeof hi);
+  if constexpr (std::endian::native == std::endian::big) {
+    lo = __builtin_bswap64(lo);
+    hi = __builtin_bswap64(hi);
+  }
+  const KeywordText& k = keyword_texts[row];
+  return lo == k.lo && hi == k.hi ? row : -1;
+}
+
+// keyword_lookup for the row keyword_row found (-1: no table word).
+int keyword_lookup_row(int row);

@@ -328,7 +328,7 @@ static void scan_number_into(Token& t) {
 struct WordScan {
   // The kept word; past it, room for a whole run of the line, copied before the word
   // is cut to MAXIDSIZE, and for the zeros that pad it for the hash.
-  char text[MAXIDSIZE + LINEBUFSZ + 4];
+  char text[MAXIDSIZE + LINEBUFSZ + KEYWORD_PADDED];
   int n = 0;
 };
 
@@ -391,9 +391,18 @@ static void scan_word() {
     if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", w.text);
     return;
   }
-  std::memset(&w.text[w.n], 0, 4);  // the terminator and the padding of the last group
+  // The terminator, the padding of the last group and that of the keyword comparison.
+  std::memset(&w.text[w.n], 0, KEYWORD_PADDED);
   uint32_t hash = word_hash(w, w.n);
-  int code = keyword_lookup_hashed(w.text, hash);
+  int row = keyword_row(w.text, hash);
+  int code = 0;
+  // Most words are no table word: they are identifiers without a call.
+  if (row >= 0) {
+    code = keyword_lookup_row(row);
+  } else {
+    if (lx.initialflag) lx.stmt_head = tok_identifier;
+    lx.initialflag = 0;
+  }
   if (code != 0) {
     tok.token_class = static_cast<int16_t>(code);
     if (tokens) fprintf(output_stream, "\nKeyword:\t\ttok_%s", w.text);
