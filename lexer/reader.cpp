@@ -281,7 +281,20 @@ static void advance_at_end_of_file() {
   rd.curr_char = END_OF_INPUT;
 }
 
+// Sets reader.fast_limit for the position just reached.
+static void set_fast_limit() {
+  bool plain = !reader.skipping_blanks && rd.curr_char != EOS && rd.curr_line == rd.next_line;
+  reader.fast_limit = plain ? reader.fast_end : 0;
+}
+
+static void careful_step();
+
 void advance_char_careful() {
+  careful_step();
+  set_fast_limit();
+}
+
+static void careful_step() {
   // The plain characters of a line's fast zone take the inline path of advance_char;
   // everything else (tabs, comments, the column limit, line ends, blank skipping, the
   // character after an end of statement) comes here.
@@ -458,6 +471,7 @@ bool pop_include_file() {
   std::memcpy(src.line_buf, frame.text, LINEBUFSZ);
   find_fast_end();
   rd = frame.pos;
+  set_fast_limit();
   reader.line_is_comment = false;
   src.prev_buf[0] = '\0';
   src.prev_shown = true;

@@ -35,6 +35,12 @@ struct ReaderState {
   // zero in column 6). Before it every character is plain and stands in column
   // index + 1.
   int fast_end = 0;
+  // fast_end while the inline path of advance_char may be taken, else 0: not while
+  // blanks are skipped, nor when rd.curr_char is an EOS (leaving it sets
+  // lx.initialflag) or lies on an older line than rd.peek_char (the EOS of a new
+  // statement is delivered there, and the inline path leaves rd.curr_line alone).
+  // The careful path sets it on every return.
+  int fast_limit = 0;
 };
 extern ReaderState reader;
 
@@ -61,29 +67,28 @@ bool has_text_past_72(const char* text);
 void advance_char_careful();  // advance_char for every other case
 
 // The tokenizer moves on one character at a time, most of them plain ones of the
-// line's fast zone; for those only the position moves, without a call. Leaving an
-// EOS behind (which sets lx.initialflag) takes the careful path too.
+// line's fast zone; for those only the position moves, without a call.
 inline void advance_char() {
   int next = rd.peek_index + 1;
-  if (next >= reader.fast_end || reader.skipping_blanks || rd.curr_char == EOS) {
+  if (next >= reader.fast_limit) {
     advance_char_careful();
     return;
   }
   rd.curr_char = rd.peek_char;
   rd.curr_col = rd.next_col;
-  rd.curr_line = rd.next_line;
   rd.next_col += 1;
   rd.peek_index = next;
   rd.peek_char = static_cast<unsigned char>(src.line_buf[next]);
 }
 
 // How many characters from rd.peek_char on advance_char would deliver in a row on its
-// fast path, so that the tokenizer may read them straight from src.line_buf.
+// fast path, so that the tokenizer may read them straight from src.line_buf (0 or
+// less: none).
 inline int fast_run() {
-  if (reader.skipping_blanks || rd.curr_char == EOS || rd.peek_index < 0 ||
+  if (reader.fast_limit == 0 || rd.peek_index < 0 ||
       static_cast<unsigned char>(src.line_buf[rd.peek_index]) != rd.peek_char)
     return 0;
-  return reader.fast_end - 1 - rd.peek_index;
+  return reader.fast_limit - 1 - rd.peek_index;
 }
 
 // Moves count characters on at once, as count calls of advance_char would (count at
@@ -94,7 +99,6 @@ inline void advance_fast(int count) {
   rd.peek_char = static_cast<unsigned char>(src.line_buf[rd.peek_index]);
   rd.curr_col = rd.next_col + static_cast<unsigned>(count) - 1;
   rd.next_col += static_cast<unsigned>(count);
-  rd.curr_line = rd.next_line;
 }
 
 // Moves over white space as advance_char would one character at a time, the run of
