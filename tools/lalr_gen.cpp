@@ -35,14 +35,20 @@
 //   yytindex  per code 0..YYMAXCODE (the largest terminal code), its column in yydact (YYNTERMINALS for a code
 //           that is no terminal of the grammar)
 //   yydact  per state and column, what the packed tables decide for that lookahead:
-//           above 0 shift to that state, 0 error, YYDACCEPT accept, below 0 reduce by
-//           minus that production (the default reduction or the exception group's)
+//           below 0 reduce by minus that production (the default reduction or the
+//           exception group's), 0 error, YYDACCEPT accept, else shift to that state;
+//           the last column, YYDNONE, stands for no lookahead read yet: what a state
+//           that acts on its default alone does (no shifts, no exception group), and
+//           YYDREAD in every other state, which must read the lookahead first
+//   yyreduce per production, what a reduction reads in one load: the left side,
+//           plus 256 times the right side's length, plus 4096 times yyowner
 //   yydgoto per state s and nonterminal N, yydgoto[s * YYNNONTERM + N], the retargeted
 //           goto as yysact and yyschk give it; when that state reduces by an
 //           action-free unit production for every lookahead it does not shift (yyunit
 //           below 0), -1 - R instead, R a row of yychain
-//   yychain rows of YYCHAINCOLUMNS: per column of yydact, the state where the unit
-//           reductions from that goto end for that lookahead, then the goto's own state
+//   yychain rows of YYDCOLUMNS: per column of yydact, the state where the unit
+//           reductions from that goto end for that lookahead; in column YYDNONE the
+//           goto's own state (pushed when the stack is too full to read a lookahead)
 // A shift slot yyact[base + t] can only be mistaken for another state's shift when
 // two states share a base, and goto slots hold states entered by nonterminals, which
 // never match a terminal; so packing only needs free slots and distinct shift bases
@@ -887,8 +893,11 @@ bool check_unit_skips() {
 
 // ---- the dense tables, derived from the packed ones ----
 
-constexpr int DENSE_ACCEPT = -32768;
-std::vector<int> yytindex, yydact, yydgoto;
+// Above every state, so that one test on the sign tells a reduction from the rest.
+constexpr int DENSE_ACCEPT = 32766;
+constexpr int DENSE_READ = 32767;  // column YYDNONE of a state that reads its lookahead
+static_assert(MAX_STATES < DENSE_ACCEPT, "a shift target must stay below the two marks");
+std::vector<int> yytindex, yydact, yydgoto, yyreduce;
 int max_code = 0;  // the largest terminal code
 
 // What the packed tables decide in state s for lookahead code c, read as the engine
@@ -926,15 +935,15 @@ int chain_end(int below, int t, int c, int columns) {
 // Folds the lookahead-dependent unit chains into yydgoto, one row per distinct chain
 // outcome (rows shared).
 void derive_chains(int columns) {
-  int width = columns + 1;
+  int none = columns - 1;
   std::map<std::vector<int>, int> rows;
   std::vector<int> folded = yydgoto;
   for (size_t s = 0; s < states.size(); ++s)
     for (size_t n = 1; n < nonterminals.size(); ++n) {
       int t = yydgoto[s * nonterminals.size() + n];
       if (t < 0 || yyunit[t] >= 0) continue;
-      std::vector<int> row(width);
-      for (int c = 0; c < columns; ++c) {
+      std::vector<int> row(columns);
+      for (int c = 0; c < none; ++c) {
         row[c] = chain_end(static_cast<int>(s), t, c, columns);
         if (row[c] < 0) {
           std::fprintf(stderr, "lalr_gen: the unit productions from state %zu on %s form a cycle\n", s,
@@ -943,7 +952,7 @@ void derive_chains(int columns) {
           return;
         }
       }
-      row[columns] = t;
+      row[none] = t;
       auto it = rows.find(row);
       int r = it != rows.end() ? it->second : static_cast<int>(rows.size());
       if (it == rows.end()) {
@@ -956,8 +965,13 @@ void derive_chains(int columns) {
   chain_rows = static_cast<int>(rows.size());
 }
 
+// A state that acts on its default alone, without reading a lookahead: no shifts and
+// no exception group.
+bool reduces_without_lookahead(size_t s) { return yypact[s] == YYFLAG && yydef[s] != -2; }
+
 void derive_dense_tables() {
-  int columns = static_cast<int>(terminals.size()) + 1;
+  int columns = static_cast<int>(terminals.size()) + 2;  // the terminals, any other code, none yet
+  int none = columns - 1;
   for (const Terminal& t : terminals) {
     if (t.code < 0 || t.code > TABLE_LIMIT - 1) {
       std::fprintf(stderr, "lalr_gen: terminal %s has code %d, outside 0..%d\n", t.name.c_str(), t.code,
@@ -978,6 +992,15 @@ void derive_dense_tables() {
     for (size_t t = 0; t < terminals.size(); ++t)
       yydact[s * columns + t] = packed_action(static_cast<int>(s), terminals[t].code);
     yydact[s * columns + terminals.size()] = other < 0 ? 0 : packed_action(static_cast<int>(s), other);
+    yydact[s * columns + none] = reduces_without_lookahead(s) ? -yydef[s] : DENSE_READ;
+  }
+  for (size_t p = 0; p < prods.size(); ++p) {
+    if (yyr1[p] > 255 || prods[p].rhs.size() > 15) {
+      std::fprintf(stderr, "lalr_gen: production %zu does not fit yyreduce (left side %d, length %zu)\n", p, yyr1[p],
+                   prods[p].rhs.size());
+      ++error_count;
+    }
+    yyreduce.push_back(yyr1[p] + static_cast<int>(prods[p].rhs.size()) * 256 + yyowner[p] * 4096);
   }
   int last = static_cast<int>(yysact.size());
   yydgoto.assign(states.size() * nonterminals.size(), 0);
@@ -995,12 +1018,18 @@ void derive_dense_tables() {
 // and a shift never leads back to the start state, whose code stands for none.
 bool check_dense_tables() {
   bool ok = true;
-  size_t columns = terminals.size() + 1;
-  for (size_t s = 0; s < states.size(); ++s)
+  size_t columns = terminals.size() + 2, none = columns - 1;
+  for (size_t s = 0; s < states.size(); ++s) {
+    int v = yydact[s * columns + none];
+    if (reduces_without_lookahead(s) ? v != -yydef[s] || v == DENSE_READ : v != DENSE_READ) {
+      std::fprintf(stderr, "lalr_gen: state %zu: dense action %d without a lookahead disagrees with the packed tables\n",
+                   s, v);
+      ok = false;
+    }
     for (size_t t = 0; t < terminals.size(); ++t) {
       const Act& a = actions[s][t];
       int v = yydact[s * columns + t];
-      bool agree = a.kind == A_SHIFT    ? v == a.value && v > 0
+      bool agree = a.kind == A_SHIFT    ? v == a.value && v > 0 && v < DENSE_ACCEPT
                    : a.kind == A_REDUCE ? v == -a.value
                    : a.kind == A_ACCEPT ? v == DENSE_ACCEPT
                                         : v <= 0;
@@ -1010,14 +1039,31 @@ bool check_dense_tables() {
         ok = false;
       }
     }
+  }
+  for (size_t p = 0; p < prods.size(); ++p) {
+    int r = yyreduce[p];
+    if (r % 256 != yyr1[p] || r / 256 % 16 != yyr2[p] / 2 || r / 4096 != yyowner[p]) {
+      std::fprintf(stderr, "lalr_gen: production %zu: yyreduce %d disagrees with yyr1, yyr2 and yyowner\n", p, r);
+      ok = false;
+    }
+  }
   // Each folded chain must end where the automaton's own gotos and shifts lead.
-  size_t width = columns + 1;
+  size_t width = columns;
   for (size_t s = 0; s < states.size(); ++s)
     for (size_t n = 1; n < nonterminals.size(); ++n) {
       int g = yydgoto[s * nonterminals.size() + n];
       if (g >= 0 || automaton_goto(static_cast<int>(s), static_cast<int>(n)) < 0) continue;
       for (size_t c = 0; c < columns; ++c) {
         int t = automaton_goto(static_cast<int>(s), static_cast<int>(n));
+        if (c == none) {  // the goto's state once the reductions that need no lookahead are done
+          while (t >= 0 && yyunit[t] > 0) t = automaton_goto(static_cast<int>(s), yyunit[t]);
+          if (yychain[(-1 - g) * width + c] != t) {
+            std::fprintf(stderr, "lalr_gen: state %zu, goto on %s: chain row names state %d, not the goto's %d\n", s,
+                         nonterminals[n].c_str(), yychain[(-1 - g) * width + c], t);
+            ok = false;
+          }
+          continue;
+        }
         for (size_t steps = 0; t >= 0 && yyunit[t] != 0 && steps <= nonterminals.size(); ++steps) {
           if (yyunit[t] < 0 && c < terminals.size() && actions[t][c].kind == A_SHIFT) break;
           t = automaton_goto(static_cast<int>(s), yyunit[t] > 0 ? yyunit[t] : -yyunit[t]);
@@ -1056,7 +1102,8 @@ bool check_widths() {
             check_fits("yyexca", yyexca) & check_fits("yypgo", yypgo) &
             check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2) & check_fits("yyunit", yyunit) &
             check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo) &
-            check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto) & check_fits("yychain", yychain);
+            check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto) & check_fits("yychain", yychain) &
+            check_fits("yyreduce", yyreduce);
   if (static_cast<int>(states.size()) > MAX_STATES) {
     std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
     ok = false;
@@ -1122,10 +1169,12 @@ std::string header_text() {
   constant("YYNTERMINALS", terminals.size(), "terminals, end of input included");
   constant("YYSLAST", yysact.size(), "length of yysact and yyschk");
   h += "constexpr int YYFLAG = -1000;  // yypact value of a state without shifts\n";
-  h += "constexpr int YYDCOLUMNS = YYNTERMINALS + 1;  // columns of yydact: the terminals, then any other code\n";
+  h += "constexpr int YYDCOLUMNS = YYNTERMINALS + 2;  // columns of yydact: the terminals, any other code, none\n";
+  h += "constexpr int YYDNONE = YYNTERMINALS + 1;  // the column of yydact while no lookahead has been read\n";
   h += "constexpr int YYDACCEPT = " + std::to_string(DENSE_ACCEPT) + ";  // yydact value that accepts\n";
+  h += "constexpr int YYDREAD = " + std::to_string(DENSE_READ) + ";  // yydact value: read the lookahead first\n";
   h += "constexpr int YYMAXCODE = " + std::to_string(max_code) + ";  // the largest terminal code\n";
-  h += "constexpr int YYCHAINCOLUMNS = YYDCOLUMNS + 1;  // a row of yychain: per column, then the goto's state\n";
+  h += "constexpr int YYCHAINCOLUMNS = YYDCOLUMNS;  // a row of yychain: per column, the goto's state in YYDNONE\n";
   h += "constexpr int YYNCHAINS = " + std::to_string(chain_rows) + ";  // rows of yychain\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
   for (size_t n = 1; n < nonterminals.size(); ++n)
@@ -1134,6 +1183,7 @@ std::string header_text() {
   h += "struct GrammarTerminal {\n  const char* name;  // as written in the grammar\n  int16_t code;\n};\n\n";
   for (const char* t : {"yyact[YYLAST]", "yypact[YYNSTATES]", "yychk[YYNSTATES]", "yydef[YYNSTATES]",
                         "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]", "yyowner[YYNPROD]",
+                        "yyreduce[YYNPROD]",
                         "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]",
                         "yytindex[YYMAXCODE + 1]", "yydact[YYNSTATES * YYDCOLUMNS]",
                         "yydgoto[YYNSTATES * YYNNONTERM]", "yychain[YYNCHAINS * YYCHAINCOLUMNS]"})
@@ -1157,6 +1207,7 @@ std::string source_text() {
   append_array(c, "yyr1", yyr1);
   append_array(c, "yyr2", yyr2);
   append_array(c, "yyowner", yyowner);
+  append_array(c, "yyreduce", yyreduce);
   append_array(c, "yyunit", yyunit);
   append_array(c, "yysact", yysact);
   append_array(c, "yyschk", yyschk);

@@ -605,12 +605,28 @@ TEST(ParseTables, DenseActionsAreThoseOfThePackedTables) {
       EXPECT_EQ(dense, packed_decision(s, t.code)) << "state " << s << ", " << t.name;
       shifts += dense > 0;
     }
-    // Any other code: the last column, which no state shifts.
+    // Any other code: the column after the terminals, which no state shifts.
     int other = yydact[s * YYDCOLUMNS + YYNTERMINALS];
     EXPECT_LE(other, 0) << "state " << s;
     EXPECT_EQ(other, packed_decision(s, unknown_code())) << "state " << s;
+    // No lookahead yet: a state without shifts or exception group reduces by its
+    // default (or fails) there; every other one reads the lookahead first.
+    int none = yydact[s * YYDCOLUMNS + YYDNONE];
+    EXPECT_EQ(none, simple_state(s) && yydef[s] != -2 ? -yydef[s] : YYDREAD) << "state " << s;
   }
   EXPECT_GT(shifts, YYNSTATES);
+  EXPECT_GT(YYDACCEPT, YYNSTATES);
+  EXPECT_GT(YYDREAD, YYNSTATES);
+  EXPECT_NE(YYDACCEPT, YYDREAD);
+}
+
+TEST(ParseTables, ReduceWordsHoldLeftSideLengthAndOwner) {
+  for (int p = 0; p < YYNPROD; ++p) {
+    EXPECT_EQ(yyreduce[p] & 255, yyr1[p]) << p;
+    EXPECT_EQ((yyreduce[p] >> 8) & 15, yyr2[p] >> 1) << p;
+    EXPECT_EQ(yyreduce[p] >> 12, yyowner[p]) << p;
+    EXPECT_EQ(yyowner[p] != 0, (yyr2[p] & 1) != 0) << p;
+  }
 }
 
 // Where the unit reductions that start in state t, entered by a goto from state
@@ -636,7 +652,7 @@ TEST(ParseTables, DenseGotosAndChainRowsEndWhereTheUnitReductionsEnd) {
       ASSERT_LT(g, 0) << "state " << s << ", " << yynonterm_name[left];
       ASSERT_LT(-1 - g, YYNCHAINS);
       const int16_t* row = &yychain[(-1 - g) * YYCHAINCOLUMNS];
-      EXPECT_EQ(row[YYDCOLUMNS], t);
+      EXPECT_EQ(row[YYDNONE], t);
       for (const GrammarTerminal& term : yyterminals)
         EXPECT_EQ(row[yytindex[term.code]], hop_chain(s, t, term.code))
             << "state " << s << ", " << yynonterm_name[left] << ", " << term.name;
