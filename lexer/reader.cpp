@@ -287,21 +287,23 @@ static void set_fast_limit() {
   reader.fast_limit = plain ? reader.fast_end : 0;
 }
 
-static void careful_step();
-
-void advance_char_careful() {
-  careful_step();
-  set_fast_limit();
+// The line under rd.peek_char is over: reads on to the next line with text; false at
+// end of file. Out of line, so that the careful path of the other characters stays
+// short.
+[[gnu::noinline]] static bool read_past_line_end() {
+  while (line_is_over())
+    if (!read_next_line()) return false;
+  return true;
 }
 
-static void careful_step() {
+void advance_char_careful() {
   // The plain characters of a line's fast zone take the inline path of advance_char;
   // everything else (tabs, comments, the column limit, line ends, blank skipping, the
   // character after an end of statement) comes here.
   for (;;) {
     if (rd.peek_char == END_OF_INPUT) {
       advance_at_end_of_file();
-      return;
+      break;
     }
     if (rd.curr_char == EOS) lx.initialflag = 1;
     if (!reader.skipping_blanks) {
@@ -317,16 +319,16 @@ static void careful_step() {
     }
     rd.peek_index += 1;
     rd.peek_char = char_at(src.line_buf, rd.peek_index);
-    while (line_is_over())
-      if (!read_next_line()) return;
+    if (line_is_over() && !read_past_line_end()) break;
     // A zero in the continuation column of an initial line reads as a blank.
     if (rd.next_col == 6 && rd.peek_char == '0') rd.peek_char = ' ';
-    if (!reader.skipping_blanks) return;
+    if (!reader.skipping_blanks) break;
     if (!is_white(rd.peek_char)) {
       reader.skipping_blanks = false;
-      return;
+      break;
     }
   }
+  set_fast_limit();
 }
 
 // ---- files ----
