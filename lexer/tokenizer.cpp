@@ -368,8 +368,29 @@ static uint32_t six_char_hash(const WordScan& w) {
   return word_group(&w.text[0]) ^ (word_group(&w.text[4]) & 0xFFFF0000u);
 }
 
+// The word that begins at rd.curr_char, as far as it lies in the line's fast zone,
+// read straight from src.line_buf; moves past it at once when the character after
+// it lies in the zone too (rd.curr_char then follows the word), else to its last
+// character there.
+static void scan_fast_word(WordScan& w) {
+  w.text[w.n++] = char_tables.upper[rd.curr_char & 0xFF];
+  int run = fast_run();
+  if (run <= 0) {
+    advance_char();
+    return;
+  }
+  int k = add_word_run(w, &src.line_buf[rd.peek_index], run);
+  if (k < run) {
+    advance_fast(k + 1);
+    return;
+  }
+  advance_fast(k);
+  advance_char();
+}
+
 static void scan_word() {
   WordScan w;
+  scan_fast_word(w);
   while (is_word_char(rd.curr_char)) {
     if (w.n < MAXIDSIZE) w.text[w.n++] = char_tables.upper[rd.curr_char & 0xFF];
     // The rest of the word that lies in the line's fast zone is read straight from
