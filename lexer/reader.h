@@ -102,7 +102,8 @@ inline void advance_fast(int count) {
 }
 
 // Moves over white space as advance_char would one character at a time, the run of
-// it that lies in the line's fast zone at once.
+// it that lies in the line's fast zone at once (landing on the character after it
+// when that lies in the zone too).
 inline void advance_over_white() {
   while (is_white(rd.curr_char)) {
     if (is_white(rd.peek_char)) {
@@ -110,6 +111,10 @@ inline void advance_over_white() {
       const char* rest = &src.line_buf[rd.peek_index];
       int k = 0;
       while (k < run && is_white(static_cast<unsigned char>(rest[k]))) k++;
+      if (k < run) {
+        advance_fast(k + 1);
+        return;
+      }
       if (k > 0) advance_fast(k);
     }
     advance_char();
