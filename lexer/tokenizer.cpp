@@ -551,6 +551,25 @@ static int scan_complex_sign() {
   if (tokens) fprintf(output_stream, "\n)");
 }
 
+// The move past the EOS in rd.curr_char, as advance_char makes it, without its call
+// when the first character of the new line lies in the line's fast zone.
+static void advance_past_eos() {
+  int next = rd.peek_index + 1;
+  if (reader.skipping_blanks || next <= 0 || next >= reader.fast_end || rd.curr_line != rd.next_line ||
+      static_cast<unsigned char>(src.line_buf[rd.peek_index]) != rd.peek_char) {
+    advance_char_careful();
+    return;
+  }
+  lx.initialflag = 1;
+  rd.curr_char = rd.peek_char;
+  rd.curr_col = rd.next_col;
+  rd.next_col += 1;
+  rd.peek_index = next;
+  rd.peek_char = static_cast<unsigned char>(src.line_buf[next]);
+  // The character reached is a plain one: the inline path holds from here.
+  reader.fast_limit = reader.fast_end;
+}
+
 // punctuation: ** and //, a complex constant at "(", any other single character,
 // and the end of statement.
 static void scan_punctuation() {
@@ -575,7 +594,10 @@ static void scan_punctuation() {
     else
       fprintf(output_stream, "\nPunctuation:\t\t%c", rd.curr_char);
   }
-  advance_char();
+  if (rd.curr_char == EOS)
+    advance_past_eos();
+  else
+    advance_char();
 }
 
 // Skips white space and illegal characters; a letter or other non-digit in the
