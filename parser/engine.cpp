@@ -35,7 +35,6 @@
 #include "parser/engine.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "base/diagnostics.h"
@@ -62,7 +61,7 @@ std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
 // Reads the lookahead; the tokenizer's end of file becomes end of input (0). Returns
 // its column of yydact, which stands for yychar in the engine until it is shifted
 // (YYDNONE while yychar is -1).
-int read_lookahead() {
+[[gnu::always_inline]] inline int read_lookahead() {
   yychar = yylex();
   if (yychar < 0) yychar = 0;
   unsigned code = static_cast<unsigned>(yychar);
@@ -72,7 +71,7 @@ int read_lookahead() {
 // What the tables decide in state for the lookahead of column (YYDNONE for none yet):
 // below 0 reduce by minus that production, 0 error, YYDREAD read the lookahead first,
 // YYDACCEPT accept, any other value shift to that state.
-int dense_action(ptrdiff_t state, ptrdiff_t column) { return yydact[state * YYDCOLUMNS + column]; }
+int dense_action(int state, int column) { return yydact[state * YYDCOLUMNS + column]; }
 
 // Runs the action of a production, which builds $$ in place in the slot of $1, in the
 // action file that the grammar names for it (owner 1 {stmt}, 2 {expr}).
@@ -89,19 +88,33 @@ int plain_goto(int s, int left) {
   return (j < YYLAST && yychk[yyact[j]] == -left) ? yyact[j] : yyact[yypgo[left]];
 }
 
+// The skip tables of one path: those that keep every action, and (without -grammar)
+// the quiet ones, which skip the {trace} productions too and mark a state reached
+// through one by adding YYQTRACE.
+template <bool quiet>
+struct SkipTables {
+  static constexpr const int16_t* unit = quiet ? yyqunit : yyunit;
+  static constexpr const int16_t* dgoto = quiet ? yyqdgoto : yydgoto;
+  static constexpr const int16_t* chain = quiet ? yyqchain : yychain;
+};
+
 // The goto on left from s after the unit reductions that need no lookahead, or,
-// below 0, the yychain row of a goto whose state reduces by a unit production for
+// below 0, the chain row of a goto whose state reduces by a unit production for
 // every lookahead it does not shift.
-int retargeted_goto(ptrdiff_t s, int left) { return yydgoto[s * YYNNONTERM + left]; }
+template <bool quiet>
+int retargeted_goto(int s, int left) {
+  return SkipTables<quiet>::dgoto[s * YYNNONTERM + left];
+}
 
 // The state to push at index top + 1 for a retargeted goto g: its state, or for a
 // chain the state where its unit reductions end for the lookahead. The lookahead is
 // read where the goto's state would have read it on being entered, unless that push
 // would overflow the stack (then that state, the row's YYDNONE column, is pushed, and
 // the overflow reported).
-int chain_state(int g, ptrdiff_t top, ptrdiff_t& column) {
+template <bool quiet>
+int chain_state(int g, int top, int& column) {
   if (g >= 0) return g;
-  const int16_t* row = &yychain[(-1 - g) * YYCHAINCOLUMNS];
+  const int16_t* row = &SkipTables<quiet>::chain[(-1 - g) * YYCHAINCOLUMNS];
   if (column == YYDNONE && top + 1 < YYMAXDEPTH) column = read_lookahead();
   return row[column];
 }
@@ -112,29 +125,40 @@ int chain_state(int g, ptrdiff_t top, ptrdiff_t& column) {
 // at once; one with shifts reads the lookahead where it would have read it on being
 // entered (when the push would not overflow) and is left when it does not shift that
 // lookahead.
-int skip_unit_states(ptrdiff_t state, ptrdiff_t below, ptrdiff_t top, ptrdiff_t& column) {
-  int left = yyunit[state];
+template <bool quiet>
+int skip_unit_states(int state, int below, int top, int& column) {
+  int left = SkipTables<quiet>::unit[state];
   if (left < 0) {
-    if (top + 1 >= YYMAXDEPTH) return state;
+    if (top + 1 >= YYMAXDEPTH) return static_cast<int>(state);
     column = read_lookahead();
-    if (dense_action(state, column) > 0) return state;
+    if (dense_action(state, column) > 0) return static_cast<int>(state);
     left = -left;
   }
-  return chain_state(retargeted_goto(below, left), top, column);
+  return chain_state<quiet>(retargeted_goto<quiet>(below, left), top, column);
 }
+
+// The ways through the tables: every step (-yydebug), jumping over the action-free
+// unit reductions, and jumping over the {trace} ones as well (without -grammar,
+// where their action does nothing).
+enum class Path {
+  every_step,
+  skip_units,
+  skip_quiet
+};
 
 }  // namespace
 
-// The engine proper, one copy jumping over the unit reductions and one (for -yydebug)
-// taking every step; it returns with yyval settled.
-template <bool skip>
+// The engine proper, one copy for each path; it returns with yyval settled.
+template <Path path>
 static int parse_input() {
-  ptrdiff_t state = 0;         // current state
-  int n = 0;                   // an action of yydact, or a production number
-  ptrdiff_t top = -1;          // index of the top of both stacks; a local, so calls do not reload it
-  ptrdiff_t column = YYDNONE;  // the lookahead's column of yydact, YYDNONE while yychar is -1
-  ptrdiff_t yyval_slot = -1;   // the value stack slot that yyval stands for (the one
-                               // the last action built), or -1 when yyval holds its value
+  constexpr bool skip = path != Path::every_step;
+  constexpr bool quiet = path == Path::skip_quiet;
+  int state = 0;         // current state
+  int n = 0;             // an action of yydact, or a production number
+  int top = -1;          // index of the top of both stacks; a local, so calls do not reload it
+  int column = YYDNONE;  // the lookahead's column of yydact, YYDNONE while yychar is -1
+  int yyval_slot = -1;   // the value stack slot that yyval stands for (the one
+                         // the last action built), or -1 when yyval holds its value
   int status = 0;
   yychar = -1;
   yyerrflag = 0;
@@ -176,7 +200,10 @@ new_state:
     value_stack[top + 1] = yylval;
     state = n;
     if (yyerrflag > 0) --yyerrflag;
-    if (skip && yyunit[state] != 0) state = skip_unit_states(state, state_stack[top], top, column);
+    if (skip && SkipTables<quiet>::unit[state] != 0) {
+      state = skip_unit_states<quiet>(state, state_stack[top], top, column);
+      if (quiet && state >= YYQTRACE) goto passed_trace;
+    }
     goto push;
   }
 
@@ -222,16 +249,26 @@ reduce:
     int reduce = yyreduce[n];  // left side, length * 256, owner * 4096
     top -= (reduce >> 8) & 15;
     int left = reduce & 255;
-    ptrdiff_t below = state_stack[top];
-    state = skip ? retargeted_goto(below, left) : plain_goto(below, left);
+    int below = state_stack[top];
+    state = skip ? retargeted_goto<quiet>(below, left) : plain_goto(below, left);
     if (reduce >= 4096) {
       run_action(n, reduce >> 12, &value_stack[top + 1]);  // rhs[k-1] is symbol k
       yyval_slot = top + 1;
     }
     // After the action, which may switch the tokenizer's modes before a lookahead is
     // read in the state entered.
-    if (skip && state < 0) state = chain_state(state, top, column);
+    if (skip && (quiet ? static_cast<unsigned>(state) >= YYQTRACE : state < 0)) {
+      state = chain_state<quiet>(state, top, column);
+      if (quiet && state >= YYQTRACE) goto passed_trace;
+    }
   }
+  goto push;
+
+passed_trace:
+  // The quiet skip passed a {trace} production, whose action would have built the
+  // slot of the state pushed next, had that push not overflowed.
+  state -= YYQTRACE;
+  if (top + 1 < YYMAXDEPTH) yyval_slot = top + 1;
   goto push;
 
 done:
@@ -239,4 +276,7 @@ done:
   return status;
 }
 
-int yyparse() { return yydebug == 0 ? parse_input<true>() : parse_input<false>(); }
+int yyparse() {
+  if (yydebug != 0) return parse_input<Path::every_step>();
+  return grammar != 0 ? parse_input<Path::skip_units>() : parse_input<Path::skip_quiet>();
+}

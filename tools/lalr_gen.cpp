@@ -87,7 +87,8 @@ struct Production {
   std::vector<int> rhs;  // terminal index, or NTBASE + nonterminal index
   bool action;
   int line;
-  int owner = 0;  // the action file that has its case: 1 statement, 2 expression
+  int owner = 0;       // the action file that has its case: 1 statement, 2 expression
+  bool trace = false;  // {trace}: the action only writes the -grammar trace
 };
 struct Resolution {
   int rule;
@@ -273,13 +274,15 @@ void read_production(const std::vector<std::string>& w, int line) {
     return grammar_error(line, "left side is not a declared nonterminal: ", w[1]);
   p.lhs = left->second - NTBASE;
   size_t end = w.size();
-  // An action names the file whose switch has its case.
-  if (w.back() == "{stmt}" || w.back() == "{expr}") {
+  // An action names the file whose switch has its case; a trace action's is in the
+  // expression actions.
+  if (w.back() == "{stmt}" || w.back() == "{expr}" || w.back() == "{trace}") {
     p.action = true;
     p.owner = w.back() == "{stmt}" ? 1 : 2;
+    p.trace = w.back() == "{trace}";
     --end;
   } else if (w.back().front() == '{') {
-    return grammar_error(line, "an action is {stmt} or {expr}, not ", w.back());
+    return grammar_error(line, "an action is {stmt}, {expr} or {trace}, not ", w.back());
   }
   for (size_t i = 3; i < end; ++i) {
     if (w[i] == "%empty") {
@@ -293,6 +296,9 @@ void read_production(const std::vector<std::string>& w, int line) {
       p.rhs.push_back(it->second);
   }
   if (end == 3) grammar_error(line, "empty right side must be written %empty");
+  // Only a goto enters the state that reduces it, so only a goto's skip passes it.
+  if (p.trace && (p.rhs.size() != 1 || !is_nonterminal(p.rhs[0])))
+    grammar_error(line, "a {trace} rule's right side must be one nonterminal");
   if (static_cast<int>(prods.size()) >= MAX_PRODUCTIONS) return grammar_error(line, "too many productions");
   prods.push_back(p);
 }
@@ -1078,6 +1084,118 @@ bool check_dense_tables() {
   return ok;
 }
 
+// ---- the quiet skips, for runs without -grammar ----
+
+// Added to a state that the quiet skips reach through a {trace} production, whose
+// action would have built the value of the slot that state is pushed into.
+constexpr int QUIET_TRACE = 16384;
+static_assert(MAX_STATES < QUIET_TRACE, "a state must stay below the trace mark");
+std::vector<int> yyqunit, yyqdgoto, yyqchain, yytrace;
+int quiet_chain_rows = 0;
+
+// A production that the quiet skips pass: one symbol, and no action or a trace one.
+bool quiet_unit(int r) { return r > 0 && prods[r].rhs.size() == 1 && (!prods[r].action || prods[r].trace); }
+
+// Where the quiet unit reductions that start in state t, entered by a goto from
+// below, end: for the lookahead of column c, or (c below 0) at the first state that
+// would read one; trace is set when they pass a {trace} production, and -1 returned
+// when they go round in a cycle.
+int quiet_end(int below, int t, int c, int columns, bool& trace) {
+  for (size_t steps = 0; t >= 0 && yyqunit[t] != 0; ++steps) {
+    if (steps > nonterminals.size()) return -1;
+    int left = yyqunit[t];
+    if (left < 0) {
+      if (c < 0) break;
+      int v = yydact[t * columns + c];
+      if (v > 0 && v < DENSE_ACCEPT) break;  // shifts it
+      left = -left;
+    }
+    trace = trace || prods[yydef[t]].trace;
+    t = automaton_goto(below, left);
+  }
+  return t;
+}
+
+// The skip tables again, with every {trace} production skipped as an action-free
+// unit production: yyqunit as yyunit, yyqdgoto as yydgoto and yyqchain as yychain,
+// each state with QUIET_TRACE added when its skip passes a {trace} production.
+void derive_quiet_skips() {
+  int columns = static_cast<int>(terminals.size()) + 2, none = columns - 1;
+  yyqunit.assign(states.size(), 0);
+  for (size_t s = 0; s < states.size(); ++s) {
+    int r = yydef[s], left = quiet_unit(r) ? prods[r].lhs : 0;
+    yyqunit[s] = yypact[s] == YYFLAG ? left : -left;
+  }
+  for (const Production& p : prods) yytrace.push_back(p.trace ? 1 : 0);
+  size_t nn = nonterminals.size();
+  yyqdgoto.assign(states.size() * nn, 0);
+  std::map<std::vector<int>, int> rows;
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t n = 1; n < nn; ++n) {
+      int t = automaton_goto(static_cast<int>(s), static_cast<int>(n));
+      if (t < 0) continue;
+      bool trace = false;
+      t = quiet_end(static_cast<int>(s), t, -1, columns, trace);
+      std::vector<int> row(columns);
+      for (int c = 0; c < none && t >= 0 && yyqunit[t] < 0; ++c) {
+        bool passes = trace;
+        int e = quiet_end(static_cast<int>(s), t, c, columns, passes);
+        row[c] = e < 0 ? -1 : e + (passes ? QUIET_TRACE : 0);
+      }
+      if (t < 0 || std::count(row.begin(), row.end(), -1)) {
+        std::fprintf(stderr, "lalr_gen: the quiet unit productions from state %zu on %s form a cycle\n", s,
+                     nonterminals[n].c_str());
+        ++error_count;
+        return;
+      }
+      int value = t + (trace ? QUIET_TRACE : 0);
+      if (yyqunit[t] >= 0) {
+        yyqdgoto[s * nn + n] = value;
+        continue;
+      }
+      row[none] = value;
+      auto it = rows.find(row);
+      int r = it != rows.end() ? it->second : static_cast<int>(rows.size());
+      if (it == rows.end()) {
+        rows.emplace(row, r);
+        yyqchain.insert(yyqchain.end(), row.begin(), row.end());
+      }
+      yyqdgoto[s * nn + n] = -1 - r;
+    }
+  quiet_chain_rows = static_cast<int>(rows.size());
+}
+
+// Reads every quiet goto back, per column, and follows the automaton's gotos and
+// shifts hop by hop: the state must be where the quiet unit reductions end, marked
+// when they pass a {trace} production.
+bool check_quiet_skips() {
+  bool ok = true;
+  size_t columns = terminals.size() + 2, none = columns - 1, nn = nonterminals.size();
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t n = 1; n < nn; ++n) {
+      int start = automaton_goto(static_cast<int>(s), static_cast<int>(n));
+      if (start < 0) continue;
+      int g = yyqdgoto[s * nn + n];
+      for (size_t c = 0; c < columns; ++c) {
+        int t = start;
+        bool trace = false;
+        for (size_t steps = 0; t >= 0 && yyqunit[t] != 0 && steps <= nn; ++steps) {
+          if (yyqunit[t] < 0 && (c == none || (c < terminals.size() && actions[t][c].kind == A_SHIFT))) break;
+          trace = trace || prods[default_reduction[t]].trace;
+          t = automaton_goto(static_cast<int>(s), std::abs(yyqunit[t]));
+        }
+        int want = t + (trace ? QUIET_TRACE : 0);
+        int got = g >= 0 ? g : yyqchain[(-1 - g) * columns + c];
+        if (got != want) {
+          std::fprintf(stderr, "lalr_gen: state %zu, quiet goto on %s, column %zu: %d, the automaton %d\n", s,
+                       nonterminals[n].c_str(), c, got, want);
+          ok = false;
+        }
+      }
+    }
+  return ok;
+}
+
 void derive_unit_skips() {
   yyunit.assign(states.size(), 0);
   for (size_t s = 0; s < states.size(); ++s) {
@@ -1103,7 +1221,8 @@ bool check_widths() {
             check_fits("yyr1", yyr1) & check_fits("yyr2", yyr2) & check_fits("yyunit", yyunit) &
             check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo) &
             check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto) & check_fits("yychain", yychain) &
-            check_fits("yyreduce", yyreduce);
+            check_fits("yyreduce", yyreduce) & check_fits("yyqunit", yyqunit) & check_fits("yyqdgoto", yyqdgoto) &
+            check_fits("yyqchain", yyqchain);
   if (static_cast<int>(states.size()) > MAX_STATES) {
     std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
     ok = false;
@@ -1175,7 +1294,10 @@ std::string header_text() {
   h += "constexpr int YYDREAD = " + std::to_string(DENSE_READ) + ";  // yydact value: read the lookahead first\n";
   h += "constexpr int YYMAXCODE = " + std::to_string(max_code) + ";  // the largest terminal code\n";
   h += "constexpr int YYCHAINCOLUMNS = YYDCOLUMNS;  // a row of yychain: per column, the goto's state in YYDNONE\n";
-  h += "constexpr int YYNCHAINS = " + std::to_string(chain_rows) + ";  // rows of yychain\n\n";
+  h += "constexpr int YYNCHAINS = " + std::to_string(chain_rows) + ";  // rows of yychain\n";
+  h += "constexpr int YYQTRACE = " + std::to_string(QUIET_TRACE) +
+       ";  // added to a quiet skip's state that passed a {trace} production\n";
+  h += "constexpr int YYNQCHAINS = " + std::to_string(quiet_chain_rows) + ";  // rows of yyqchain\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
   for (size_t n = 1; n < nonterminals.size(); ++n)
     h += "  NT_" + nonterminals[n] + " = " + std::to_string(n) + ",\n";
@@ -1183,7 +1305,8 @@ std::string header_text() {
   h += "struct GrammarTerminal {\n  const char* name;  // as written in the grammar\n  int16_t code;\n};\n\n";
   for (const char* t : {"yyact[YYLAST]", "yypact[YYNSTATES]", "yychk[YYNSTATES]", "yydef[YYNSTATES]",
                         "yyexca[YYNEXCA]", "yypgo[YYNNONTERM]", "yyr1[YYNPROD]", "yyr2[YYNPROD]", "yyowner[YYNPROD]",
-                        "yyreduce[YYNPROD]",
+                        "yyreduce[YYNPROD]", "yytrace[YYNPROD]", "yyqunit[YYNSTATES]",
+                        "yyqdgoto[YYNSTATES * YYNNONTERM]", "yyqchain[YYNQCHAINS * YYCHAINCOLUMNS]",
                         "yyunit[YYNSTATES]", "yysact[YYSLAST]", "yyschk[YYSLAST]", "yyspgo[YYNNONTERM]",
                         "yytindex[YYMAXCODE + 1]", "yydact[YYNSTATES * YYDCOLUMNS]",
                         "yydgoto[YYNSTATES * YYNNONTERM]", "yychain[YYNCHAINS * YYCHAINCOLUMNS]"})
@@ -1208,6 +1331,10 @@ std::string source_text() {
   append_array(c, "yyr2", yyr2);
   append_array(c, "yyowner", yyowner);
   append_array(c, "yyreduce", yyreduce);
+  append_array(c, "yytrace", yytrace);
+  append_array(c, "yyqunit", yyqunit);
+  append_array(c, "yyqdgoto", yyqdgoto);
+  append_array(c, "yyqchain", yyqchain);
   append_array(c, "yyunit", yyunit);
   append_array(c, "yysact", yysact);
   append_array(c, "yyschk", yyschk);
@@ -1267,6 +1394,7 @@ std::string state_report(size_t s) {
   r += default_reduction[s] ? "\t.  reduce " + std::to_string(default_reduction[s]) : std::string("\t.  error");
   r += yypact[s] == YYFLAG && yydef[s] > 0 ? "    (no lookahead read)" : "";
   if (yyunit[s] != 0) r += yyunit[s] > 0 ? "    (skipped: unit)" : "    (skipped when not shifting: unit)";
+  if (yyunit[s] == 0 && yyqunit[s] != 0) r += "    (skipped without -grammar: trace)";
   r += "\n\n";
   for (auto [sym, target] : st.go)
     if (is_nonterminal(sym)) r += "\t" + symbol_name(sym) + "  goto " + std::to_string(target) + "\n";
@@ -1276,8 +1404,9 @@ std::string state_report(size_t s) {
 std::string report_text() {
   std::string r = "Productions\n\n";
   for (size_t p = 0; p < prods.size(); ++p)
-    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].owner == 1 ? "  {stmt}" : prods[p].owner == 2 ? "  {expr}"
-                                                                                                                                    : "") +
+    r += "  " + std::to_string(p) + "  " + rule_text(static_cast<int>(p)) + (prods[p].owner == 1 ? "  {stmt}" : prods[p].trace    ? "  {trace}"
+                                                                                                            : prods[p].owner == 2 ? "  {expr}"
+                                                                                                                                  : "") +
          "\n";
   r += "\n";
   for (size_t s = 0; s < states.size(); ++s) r += state_report(s);
@@ -1360,7 +1489,9 @@ int main(int argc, char** argv) {
   derive_unit_skips();
   if (error_count || !check_unit_skips()) return 1;
   derive_dense_tables();
-  if (error_count || !check_dense_tables() || !check_widths()) return 1;
+  if (error_count || !check_dense_tables()) return 1;
+  derive_quiet_skips();
+  if (error_count || !check_quiet_skips() || !check_widths()) return 1;
   std::string dir = argv[2];
   bool ok = write_if_changed(dir + "/parse_tables.h", header_text()) &&
             write_if_changed(dir + "/terminal_list.h", terminal_list_text()) &&

@@ -58,7 +58,11 @@ TEST(LalrGen, ReportsBadGrammars) {
       {std::string(header) + "%%\n1 u : t\n",
        "bad.grammar:6: left side is not a declared nonterminal: u"},
       {std::string(header) + "%%\n1 e : t  {action}\n2 t : id\n",
-       "bad.grammar:6: an action is {stmt} or {expr}, not {action}"},
+       "bad.grammar:6: an action is {stmt}, {expr} or {trace}, not {action}"},
+      {std::string(header) + "%%\n1 e : t\n2 t : id  {trace}\n",
+       "bad.grammar:7: a {trace} rule's right side must be one nonterminal"},
+      {std::string(header) + "%%\n1 e : e \"+\" t  {trace}\n2 e : t\n3 t : id\n",
+       "bad.grammar:6: a {trace} rule's right side must be one nonterminal"},
       {std::string(header) + "%token id2 257\n%%\n1 e : t\n2 t : id\n",
        "bad.grammar:5: terminal code used twice: 257"},
       {std::string(header) + "%token \"-\" 44\n%%\n1 e : t\n2 t : id\n",
@@ -135,6 +139,8 @@ TEST(LalrGen, MarksTheStatesOfActionFreeUnitReductions) {
       {"4 t : f\n", "e : t _", "reduce 2    (skipped when not shifting: unit)"},
       {"4 t : f  {stmt}\n", "t : f _", "reduce 4    (no lookahead read)"},
       {"4 t : f  {stmt}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
+      {"4 t : f  {trace}\n", "t : f _", "reduce 4    (no lookahead read)    (skipped without -grammar: trace)"},
+      {"4 t : f  {trace}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
   };
   for (const Case& c : cases) {
     std::string grammar = tokens + c.rules + "5 f : p\n6 p : id\n7 p : \"(\" e \")\"  {stmt}\n";

@@ -105,6 +105,9 @@ std::vector<Tok> tokens(const std::string& sentence) {
 struct Parse {
   bool accepted = false;
   bool overflow = false;
+  // Per action, its production (TRACE for a {trace} one, whose runs without -grammar
+  // the quiet tables mark instead) and the stack index of the slot it builds.
+  std::vector<std::pair<int, int>> built;
   std::vector<int> errors;   // index of the lookahead token at each "syntax error"
   std::vector<int> reduced;  // productions, in order
   std::vector<int> reads;    // number of tokens read before each reduction
@@ -131,19 +134,42 @@ int retargeted_goto(int s, int left) {
   return j < YYSLAST && yyschk[j] == s ? yysact[j] : yysact[yyspgo[left]];
 }
 
+constexpr int TRACE = -1;
+
+int column_of(int code) { return code < 0 ? YYDNONE : code <= YYMAXCODE ? yytindex[code]
+                                                                        : YYNTERMINALS; }
+
+enum class Path {
+  every_step,
+  skipping,
+  quiet
+};
+
 // With skipping, the parse jumps over the states that only reduce by an action-free
 // unit production, as the engine does: those that need no lookahead at once, those
 // with shifts when the lookahead (read where the state would have read it) does not
 // shift there.
-Parse parse(const std::string& sentence, bool skipping = false) {
+// The quiet path reads the quiet tables as the engine does (a marked state records a
+// {trace} action building the slot it is pushed into, unless that push overflows).
+Parse parse(const std::string& sentence, Path path = Path::every_step) {
   std::vector<Tok> input = tokens(sentence);
   Parse out;
   std::vector<int> states;
   std::vector<std::string> values;
   size_t next = 0;
   int lookahead = -1, state = 0, errflag = 0;
+  bool skipping = path == Path::skipping, quiet = path == Path::quiet, passed_trace = false;
   std::string value;
   auto read = [&]() { lookahead = next < input.size() ? input[next].code : 0; ++next; };
+  auto quiet_goto = [&](int below, int left) {
+    int g = yyqdgoto[below * YYNNONTERM + left];
+    if (g < 0) {
+      if (lookahead < 0 && states.size() < static_cast<size_t>(YYMAXDEPTH)) read();
+      g = yyqchain[(-1 - g) * YYCHAINCOLUMNS + column_of(lookahead)];
+    }
+    passed_trace = g >= YYQTRACE;
+    state = g % YYQTRACE;
+  };
   auto skip_units = [&](int below) {
     for (;;) {
       int left = yyunit[state];
@@ -164,6 +190,8 @@ Parse parse(const std::string& sentence, bool skipping = false) {
       out.overflow = true;
       return out;
     }
+    if (passed_trace) out.built.push_back({TRACE, static_cast<int>(states.size())});
+    passed_trace = false;
     states.push_back(state);
     values.push_back(value);
     for (;;) {
@@ -176,6 +204,12 @@ Parse parse(const std::string& sentence, bool skipping = false) {
           state = t;
           if (errflag > 0) --errflag;
           if (skipping) skip_units(states.back());
+          if (quiet && yyqunit[state] != 0) {
+            int left = yyqunit[state];
+            if (left < 0 && states.size() < static_cast<size_t>(YYMAXDEPTH)) read();
+            if (left > 0 || (states.size() < static_cast<size_t>(YYMAXDEPTH) && shift_target(state, lookahead) < 0))
+              quiet_goto(states.back(), std::abs(left));
+          }
           break;
         }
       }
@@ -216,9 +250,12 @@ Parse parse(const std::string& sentence, bool skipping = false) {
       out.reads.push_back(static_cast<int>(next));
       if (d == 15) errflag = 0;  // the statement actions reset the counter here
       value = reduce_text(d, rhs);
+      if (yyr2[d] & 1) out.built.push_back({yytrace[d] ? TRACE : d, static_cast<int>(states.size())});
       if (skipping) {
         state = retargeted_goto(states.back(), yyr1[d]);
         skip_units(states.back());
+      } else if (quiet) {
+        quiet_goto(states.back(), yyr1[d]);
       } else {
         state = goto_target(states.back(), yyr1[d]);
       }
@@ -267,6 +304,17 @@ TEST(ParseTables, TerminalCodesAgreeWithTerminalList) {
     }
   }
   EXPECT_EQ(named.size(), static_cast<size_t>(LAST_NAMED_TOKEN - FIRST_NAMED_TOKEN + 1));
+}
+
+TEST(ParseTables, TraceActionsAreTheTwoTraceOnlyUnitRules) {
+  std::vector<int> traced;
+  for (int p = 0; p < YYNPROD; ++p)
+    if (yytrace[p]) traced.push_back(p);
+  EXPECT_EQ(traced, (std::vector<int>{349, 373}));
+  for (int p : traced) {
+    EXPECT_EQ(yyr2[p], 3) << p;
+    EXPECT_EQ(yyowner[p], 2) << p;
+  }
 }
 
 TEST(ParseTables, RuleTextsAndActionMarks) {
@@ -516,11 +564,20 @@ TEST(ParseTables, DeepNestingOverflowsTheStack) {
   EXPECT_TRUE(p.accepted && p.errors.empty());
 }
 
-// The reductions that run an action, each with the number of tokens read before it.
-std::vector<std::pair<int, int>> action_reductions(const Parse& p) {
+// The reductions that run an action, each with the number of tokens read before it
+// (without the {trace} ones, whose action does nothing unless -grammar is on).
+std::vector<std::pair<int, int>> action_reductions(const Parse& p, bool with_trace = true) {
   std::vector<std::pair<int, int>> out;
   for (size_t i = 0; i < p.reduced.size(); ++i)
-    if (yyr2[p.reduced[i]] & 1) out.push_back({p.reduced[i], p.reads[i]});
+    if ((yyr2[p.reduced[i]] & 1) && (with_trace || !yytrace[p.reduced[i]])) out.push_back({p.reduced[i], p.reads[i]});
+  return out;
+}
+
+// The slots the actions built, in order, a run of {trace} actions on one slot as one.
+std::vector<std::pair<int, int>> slots_built(const Parse& p) {
+  std::vector<std::pair<int, int>> out;
+  for (auto b : p.built)
+    if (out.empty() || b != out.back() || b.first != TRACE) out.push_back(b);
   return out;
 }
 
@@ -558,17 +615,30 @@ TEST(ParseTables, SkippingUnitReductionsChangesNothingObservable) {
     sentences.push_back(deep + " ;");
   }
   for (const std::string& sentence : sentences) {
-    Parse plain = parse(sentence), skipping = parse(sentence, true);
+    Parse plain = parse(sentence), skipping = parse(sentence, Path::skipping);
     EXPECT_EQ(skipping.accepted, plain.accepted) << sentence;
     EXPECT_EQ(skipping.overflow, plain.overflow) << sentence;
     EXPECT_EQ(skipping.errors, plain.errors) << sentence;
     EXPECT_EQ(skipping.tree, plain.tree) << sentence;
     EXPECT_EQ(action_reductions(skipping), action_reductions(plain)) << sentence;
     EXPECT_LE(skipping.reduced.size(), plain.reduced.size()) << sentence;
+    // Without -grammar the {trace} actions are skipped too; the slot each would have
+    // built (the value yyval stands for) is marked instead.
+    Parse quiet = parse(sentence, Path::quiet);
+    EXPECT_EQ(quiet.accepted, plain.accepted) << sentence;
+    EXPECT_EQ(quiet.overflow, plain.overflow) << sentence;
+    EXPECT_EQ(quiet.errors, plain.errors) << sentence;
+    EXPECT_EQ(quiet.tree, plain.tree) << sentence;
+    EXPECT_EQ(action_reductions(quiet, false), action_reductions(plain, false)) << sentence;
+    EXPECT_EQ(slots_built(quiet), slots_built(plain)) << sentence;
+    EXPECT_LE(quiet.reduced.size(), skipping.reduced.size()) << sentence;
   }
   // The expression chain is where most of them are.
-  Parse chain = parse("X = A ;", true);
+  Parse chain = parse("X = A ;", Path::skipping);
   EXPECT_LT(chain.reduced.size() + 8, parse("X = A ;").reduced.size());
+  Parse quiet = parse("X = A ;", Path::quiet);
+  EXPECT_EQ(quiet.reduced.size() + 2, chain.reduced.size());
+  EXPECT_EQ(action_reductions(quiet).size() + 2, action_reductions(chain).size());
 }
 
 // What the packed tables decide in state s for the lookahead code, in the dense
@@ -660,6 +730,43 @@ TEST(ParseTables, DenseGotosAndChainRowsEndWhereTheUnitReductionsEnd) {
       ++chains;
     }
   EXPECT_GT(chains, 100);
+}
+
+// Where the quiet unit reductions that start at the goto on left from s end for the
+// lookahead code (-1: none read yet), read hop by hop from the automaton's gotos and
+// shifts, with YYQTRACE added when they pass a {trace} production.
+int quiet_hops(int s, int left, int code) {
+  int t = goto_target(s, left);
+  bool trace = false;
+  for (int steps = 0; steps <= YYNNONTERM; ++steps) {
+    int d = yydef[t];
+    bool unit = d > 0 && (yyr2[d] == 2 || (yyr2[d] == 3 && yytrace[d]));
+    if (!unit || (!simple_state(t) && (code < 0 || shift_target(t, code) >= 0))) return t + (trace ? YYQTRACE : 0);
+    trace = trace || yytrace[d];
+    t = goto_target(s, yyr1[d]);
+  }
+  return -1;
+}
+
+TEST(ParseTables, QuietGotosEndWhereTheQuietUnitReductionsEnd) {
+  int checked = 0, marked = 0;
+  for (int s = 0; s < YYNSTATES; ++s)
+    for (int left = 1; left < YYNNONTERM; ++left) {
+      int g = yyqdgoto[s * YYNNONTERM + left];
+      if (g == 0) continue;  // no such goto: nothing enters the start state
+      const int16_t* row = g < 0 ? &yyqchain[(-1 - g) * YYCHAINCOLUMNS] : nullptr;
+      ASSERT_TRUE(g > 0 || -1 - g < YYNQCHAINS);
+      auto got = [&](int column) { return row ? row[column] : g; };
+      EXPECT_EQ(got(YYDNONE), quiet_hops(s, left, -1)) << "state " << s << ", " << yynonterm_name[left];
+      for (const GrammarTerminal& term : yyterminals)
+        EXPECT_EQ(got(yytindex[term.code]), quiet_hops(s, left, term.code))
+            << "state " << s << ", " << yynonterm_name[left] << ", " << term.name;
+      EXPECT_EQ(got(YYNTERMINALS), quiet_hops(s, left, unknown_code()));
+      ++checked;
+      marked += got(YYDNONE) >= YYQTRACE;
+    }
+  EXPECT_GT(checked, 1000);
+  EXPECT_GT(marked, 10);
 }
 
 }  // namespace
