@@ -18,7 +18,7 @@
 bool equivalence_in_progress = false;  // inside an EQUIVALENCE statement
 
 // ---- helpers ----
-static HashSlot& slot_of(const Token& token) { return hashtab[token.value.int_val]; }
+static const HashSlot& slot_of(const Token& token) { return hashtab[token.value.int_val]; }
 static const char* name_of(const Token& token) { return slot_of(token).name; }
 
 // A message at the token that names the symbol.

@@ -134,8 +134,22 @@ constexpr uint32_t array_dims(uint32_t dim_word) { return dim_word & 0xF; }
 constexpr uint32_t array_size(uint32_t dim_word) { return dim_word >> 4; }
 constexpr uint32_t make_dim_word(uint32_t dims, uint32_t size) { return (size << 4) | (dims & 0xF); }
 
+// The identifier hash table. A slot is a 16-bit index into a pool of slot records
+// filled from the front, so that a run touches the pages of the records it fills
+// and of the index, not a page of the large table for every name it enters
+// (a process per file paid one page fault a name). Index 0 is the free slot: its
+// record stays empty, so reading a free slot reads null fields. Only the table
+// routines fill a slot; everyone else reads it through hashtab[slot].
+struct HashTable {
+  uint32_t records_used = 0;          // records in use after records[0]; all zero, so the table is in .bss
+  uint16_t record_of[HASHSZ] = {};    // each slot's record, 0 while the slot is free
+  HashSlot records[HASHSZ + 1] = {};  // records[0] is the empty record of a free slot
+  const HashSlot& operator[](int slot) const { return records[record_of[slot]]; }
+};
+static_assert(HASHSZ + 1 <= UINT16_MAX, "a slot's record index must fit 16 bits");
+
 // ---- tables ------------------------------------------------------------------
-extern HashSlot hashtab[HASHSZ];               // identifier hash table
+extern HashTable hashtab;                      // identifier hash table
 extern LocalEntry loc_symtab[LOCSYMTABSZ];     // local symbol table
 extern GlobalEntry glob_symtab[GLOBSYMTABSZ];  // global symbol table
 extern uint32_t loc_symtab_top;                // local entries in use
@@ -175,6 +189,7 @@ struct SlotLog {
   // named ones rather than the whole table (a large table costs a megabyte of stores).
   int16_t settled_slots[HASHSZ];
   int settled_slot_count = 0;
+  uint32_t settled_records = 0;  // slot records in use once the globals were settled
 };
 extern SlotLog slot_log;
 

@@ -17,7 +17,7 @@
 #include "symtab/symtab.h"
 
 // ---- tables ----
-HashSlot hashtab[HASHSZ];               // identifier hash table
+constinit HashTable hashtab;            // identifier hash table
 LocalEntry loc_symtab[LOCSYMTABSZ];     // entries of the module being parsed
 GlobalEntry glob_symtab[GLOBSYMTABSZ];  // entries kept for the whole run
 uint32_t loc_symtab_top = 0;            // local entries in use
@@ -41,6 +41,18 @@ ResourceMarks marks;
 // globals added since are entered after the others. The work is that of the module,
 // whatever the number of globals.
 SlotLog slot_log;
+
+// The record of slot, taken from the pool when the slot is free. The records named
+// since the last reset are the last ones in the pool, so a reset gives them back by
+// moving the pool's top down to where the settled globals left it.
+static HashSlot& fill_slot(int slot) {
+  uint16_t& record = hashtab.record_of[slot];
+  if (record == 0) {
+    record = static_cast<uint16_t>(++hashtab.records_used);
+    hashtab.records[record] = HashSlot{};
+  }
+  return hashtab.records[record];
+}
 
 static void note_named_slot(int slot) {
   if (slot_log.named_slot_count < HASHSZ) slot_log.named_slots[slot_log.named_slot_count] = static_cast<int16_t>(slot);
@@ -71,9 +83,11 @@ uint32_t name_hash(const char* name) {
 
 // The probe sequence of name ends at its own slot or at a free one.
 static int probe_slot_from(const char* name, uint32_t h) {
-  while (hashtab[h % HASHSZ].name != nullptr && std::strcmp(hashtab[h % HASHSZ].name, name) != 0)
-    h = next_probe(h);
-  return static_cast<int>(h % HASHSZ);
+  for (;; h = next_probe(h)) {
+    int slot = static_cast<int>(h % HASHSZ);
+    const char* text = hashtab[slot].name;
+    if (text == nullptr || std::strcmp(text, name) == 0) return slot;
+  }
 }
 
 static int probe_slot(const char* name) { return probe_slot_from(name, name_hash(name)); }
@@ -88,8 +102,9 @@ int slot_for_name(const char* name) { return slot_for_hashed_name(name, name_has
 int slot_for_hashed_name(const char* name, uint32_t hash) {
   int slot = probe_slot_from(name, hash);
   if (hashtab[slot].name == nullptr) {
-    hashtab[slot] = HashSlot{};
-    hashtab[slot].name = store_local_name(name);
+    HashSlot& filled = fill_slot(slot);
+    filled = HashSlot{};
+    filled.name = store_local_name(name);
     note_named_slot(slot);
   }
   return slot;
@@ -98,8 +113,9 @@ int slot_for_hashed_name(const char* name, uint32_t hash) {
 int slot_for_fixed_name(const char* text) {
   int slot = probe_slot(text);
   if (hashtab[slot].name == nullptr) {
-    hashtab[slot] = HashSlot{};
-    hashtab[slot].name = text;
+    HashSlot& filled = fill_slot(slot);
+    filled = HashSlot{};
+    filled.name = text;
     note_named_slot(slot);
   }
   return slot;
@@ -142,11 +158,12 @@ LocalEntry* add_local_entry(int slot, int type, int cls) {
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = LocalEntry{};
+  HashSlot& filled = fill_slot(slot);
   if (cls == C_COMMON)
-    hashtab[slot].Cloc = entry;
+    filled.Cloc = entry;
   else
-    hashtab[slot].loc = entry;
-  entry->name = hashtab[slot].name;
+    filled.loc = entry;
+  entry->name = filled.name;
   entry->info.dim_word = 0;
   entry->type = static_cast<uint8_t>(type & 0xF);
   entry->class_ = static_cast<uint8_t>(cls & 0xF);
@@ -159,11 +176,12 @@ GlobalEntry* add_global_entry(int slot, int type, int cls) {
   GlobalEntry* entry = &glob_symtab[glob_symtab_top++];
   if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = GlobalEntry{};
+  HashSlot& filled = fill_slot(slot);
   if (cls == C_COMMON)
-    hashtab[slot].Cglob = entry;
+    filled.Cglob = entry;
   else
-    hashtab[slot].glob = entry;
-  entry->name = store_global_name(hashtab[slot].name);
+    filled.glob = entry;
+  entry->name = store_global_name(filled.name);
   entry->info.dim_word = 0;
   entry->type = static_cast<uint8_t>(type & 0xF);
   entry->class_ = static_cast<uint8_t>(cls & 0xF);
@@ -245,15 +263,17 @@ static void settle_globals(uint32_t first) {
   for (uint32_t i = first; i < glob_symtab_top; i++) {
     GlobalEntry* entry = &glob_symtab[i];
     int slot = probe_slot(entry->name);
-    if (hashtab[slot].name == nullptr) {
-      hashtab[slot].name = entry->name;
+    HashSlot& filled = fill_slot(slot);
+    if (filled.name == nullptr) {
+      filled.name = entry->name;
       slot_log.settled_slots[slot_log.settled_slot_count++] = static_cast<int16_t>(slot);
     }
     if (entry->class_ == C_COMMON)
-      hashtab[slot].Cglob = entry;
+      filled.Cglob = entry;
     else
-      hashtab[slot].glob = entry;
+      filled.glob = entry;
   }
+  slot_log.settled_records = hashtab.records_used;
   slot_log.settled_globals = glob_symtab_top;
   slot_log.settled_sixchar = sixchar != 0;
 }
@@ -262,19 +282,22 @@ void reset_local_tables() {
   bool rebuild = slot_log.settled_globals < 0 || slot_log.settled_globals > glob_symtab_top ||
                  slot_log.settled_sixchar != (sixchar != 0) || slot_log.named_slot_count > HASHSZ;
   if (rebuild && slot_log.named_slot_count > HASHSZ) {
-    for (HashSlot& slot : hashtab) slot = HashSlot{};
+    for (uint16_t& record : hashtab.record_of) record = 0;
+    hashtab.records_used = 0;
     slot_log.settled_slot_count = 0;
   } else if (rebuild) {
-    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab[slot_log.named_slots[i]] = HashSlot{};
-    for (int i = 0; i < slot_log.settled_slot_count; i++) hashtab[slot_log.settled_slots[i]] = HashSlot{};
+    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab.record_of[slot_log.named_slots[i]] = 0;
+    for (int i = 0; i < slot_log.settled_slot_count; i++) hashtab.record_of[slot_log.settled_slots[i]] = 0;
+    hashtab.records_used = 0;
     slot_log.settled_slot_count = 0;
   } else {
     for (uint32_t i = 0; i < loc_symtab_top; i++) {
-      HashSlot& slot = hashtab[slot_log.local_entry_slot[i]];
+      HashSlot& slot = hashtab.records[hashtab.record_of[slot_log.local_entry_slot[i]]];
       slot.loc = nullptr;
       slot.Cloc = nullptr;
     }
-    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab[slot_log.named_slots[i]] = HashSlot{};
+    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab.record_of[slot_log.named_slots[i]] = 0;
+    hashtab.records_used = slot_log.settled_records;
   }
   slot_log.named_slot_count = 0;
   loc_symtab_top = 0;

@@ -220,6 +220,11 @@ void expect_globals_alone(const char* when) {
       }
     }
   }
+  // The records of the slots named since the last reset are given back: the pool
+  // holds one record for each slot of a global, however many modules went before.
+  uint32_t held = 0;
+  for (const char* name : want) held += name != nullptr;
+  EXPECT_EQ(hashtab.records_used, held) << when;
 }
 
 TEST_F(SymtabTest, ResetPlacesGlobalsAsIfEnteredAlone) {
