@@ -28,13 +28,17 @@ constexpr int FINDING_PLACES = 64;       // places kept of one finding, its own 
 constexpr int EXIT_FINDINGS = 2;         // exit status when fail-on is met
 
 // One place named by a finding: the first is the finding's own, the others are notes.
+// No member initialisers: the places of the sink's pending finding are set before
+// they are read, and a constructor that set 64 of them would touch every page of
+// the sink at start-up (the static sink is zero already). FindingPlace{} is zero.
 struct FindingPlace {
-  const char* file = nullptr;         // null when the finding names no file
-  unsigned line = FINDING_NO_LINE;    // FINDING_NO_LINE when none
-  unsigned col = 0;                   // 0 when none; tab stops at 9, 17, ... as in the text report
-  unsigned char_col = 0;              // the same column counted in characters (a tab is one), 0 when none
-  char text[FINDING_TEXT_SIZE] = {};  // the note's text; for the first place, its description
+  const char* file;              // null when the finding names no file
+  unsigned line;                 // FINDING_NO_LINE when none
+  unsigned col;                  // 0 when none; tab stops at 9, 17, ... as in the text report
+  unsigned char_col;             // the same column counted in characters (a tab is one), 0 when none
+  char text[FINDING_TEXT_SIZE];  // the note's text; for the first place, its description
 };
+static_assert(FINDING_NO_LINE == 0, "a zero place names no line");
 
 // How the run reports a finding, decided once: when its text report is about to be
 // printed, or when it closes.
@@ -50,7 +54,7 @@ struct Finding {
   bool open = false;  // a finding is being gathered
   MessageId id{};
   FindingSeverity severity = FSEV_NONE;
-  char text[FINDING_TEXT_SIZE] = {};
+  char text[FINDING_TEXT_SIZE];   // set when it opens; no initialiser, as in FindingPlace
   bool invocation_first = false;  // an argument-list finding: the other list is its own place
   size_t head_len = 0;            // length of the text before its own place's description
   const char* head_sep = ": ";    // what stands between that text and the description
