@@ -5,7 +5,7 @@
 #include "base/options.h"
 #include "base/streams.h"
 
-static char line_space[2][LINEBUFSZ];  // the two buffers behind src.line_buf and src.prev_buf
+static char line_space[2][LINEBUF_ROOM];  // the two buffers behind src.line_buf and src.prev_buf
 
 ReadPosition rd;
 HeldLines src{.line_buf = line_space[0], .prev_buf = line_space[1]};

@@ -11,8 +11,12 @@
 #include "lexer/char_class.h"
 #include "lexer/reader.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <sys/stat.h>
 
@@ -34,7 +38,7 @@ ReaderState reader;
 struct IncludeFrame {
   FILE* stream;
   const char* file_name;
-  char text[LINEBUFSZ];  // its src.line_buf
+  char text[LINEBUF_ROOM];  // its src.line_buf
   ReadPosition pos;
 };
 static IncludeFrame include_stack[MAX_INCLUDE_DEPTH];
@@ -168,10 +172,31 @@ bool has_text_past_72(const char* text) {
 
 // ---- the character stream ----
 
+// The index of the first tab, "!", DEL or terminator of text, which lies in a space of
+// LINEBUF_ROOM bytes.
+static int first_careful_index(const char* text) {
+#if defined(__SSE2__)
+  // Sixteen characters at a time: the terminator ends the search inside the space.
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i bang = _mm_set1_epi8('!');
+  const __m128i del = _mm_set1_epi8(0x7f);
+  const __m128i zero = _mm_setzero_si128();
+  for (int i = 0;; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, bang)),
+                               _mm_or_si128(_mm_cmpeq_epi8(v, del), _mm_cmpeq_epi8(v, zero)));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+    if (mask != 0) return i + std::countr_zero(mask);
+  }
+#else
+  return static_cast<int>(std::strcspn(text, "\t!\x7f"));
+#endif
+}
+
 // Finds the fast zone of the newest line (see reader.fast_end).
 static void find_fast_end() {
   int limit = columns < MAXLINELEN ? columns : MAXLINELEN;
-  int i = static_cast<int>(std::strcspn(src.line_buf, "\t!\x7f"));
+  int i = first_careful_index(src.line_buf);
   if (i > 5 && src.line_buf[5] == '0') i = 5;
   reader.fast_end = i < limit ? i : limit;
 }
@@ -447,7 +472,7 @@ bool push_include_file(const char* name, FILE* stream) {
   IncludeFrame& frame = include_stack[src.include_depth];
   frame.stream = reader.input_stream;
   frame.file_name = src.current_file_name;
-  std::memcpy(frame.text, src.line_buf, LINEBUFSZ);
+  std::memcpy(frame.text, src.line_buf, LINEBUF_ROOM);
   frame.pos = rd;
   reader.input_stream = stream;
   src.current_file_name = name;
@@ -470,7 +495,7 @@ bool pop_include_file() {
   std::fclose(reader.input_stream);
   reader.input_stream = frame.stream;
   src.current_file_name = frame.file_name;
-  std::memcpy(src.line_buf, frame.text, LINEBUFSZ);
+  std::memcpy(src.line_buf, frame.text, LINEBUF_ROOM);
   find_fast_end();
   rd = frame.pos;
   set_fast_limit();
