@@ -8,11 +8,12 @@
 // reader's marks (EOS 127, end of input -1, read as byte 255) have no class, nor has
 // any byte of 128 and more.
 enum : uint8_t {
-  CC_WHITE = 1,   // blank, tab, CR, LF, VT, FF
-  CC_DIGIT = 2,   // 0-9
-  CC_LETTER = 4,  // A-Z, a-z
-  CC_WORD = 8,    // letters, digits and "_": the characters of a word
-  CC_LEGAL = 16,  // the characters a token may start with (white space, EOS aside)
+  CC_WHITE = 1,     // blank, tab, CR, LF, VT, FF
+  CC_DIGIT = 2,     // 0-9
+  CC_LETTER = 4,    // A-Z, a-z
+  CC_WORD = 8,      // letters, digits and "_": the characters of a word
+  CC_LEGAL = 16,    // the characters a token may start with (white space, EOS aside)
+  CC_SCANNER = 32,  // those that start a token with a scanner of its own: letters, digits, ' . _
 };
 
 struct CharTables {
@@ -30,6 +31,7 @@ constexpr CharTables make_char_tables() {
     if (c == '_') k |= CC_WORD;
     for (char p : std::initializer_list<char>{' ', '$', '\'', '(', ')', '*', '+', ',', '-', '.', '/', ':', '=', '_'})
       if (c == p) k |= CC_LEGAL;
+    if ((k & CC_WORD) != 0 || c == '\'' || c == '.') k |= CC_SCANNER;
     t.cls[c] = k;
     t.upper[c] = static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
   }

@@ -615,7 +615,10 @@ static void skip_to_token() {
 
 static void dispatch_token() {
   int c = rd.curr_char;
-  if (is_letter(c))  // the most frequent first: a letter is never a digit
+  // Punctuation and EOS, the most frequent after words, with one test.
+  if (!has_class(c, CC_SCANNER))
+    scan_punctuation();
+  else if (is_letter(c))  // a letter is never a digit
     lx.implicit_letters ? scan_letter() : scan_word();
   else if (is_digit(c) && rd.curr_col >= 1 && rd.curr_col <= 5)
     scan_label();
