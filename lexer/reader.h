@@ -59,7 +59,7 @@ bool pop_include_file();
 
 // Line helpers (capacity includes the terminator: at most capacity-1 characters kept).
 bool read_source_line(char* buffer, int capacity, FILE* stream);
-bool is_comment_line(const char* text);
+bool is_comment_line(const char* text);  // text in a space of LINEBUF_ROOM bytes
 int continuation_index(const char* text);
 bool has_text_past_72(const char* text);
 
