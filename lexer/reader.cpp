@@ -115,6 +115,23 @@ static ssize_t read_physical_line(FILE* stream, char* buffer, size_t keep, bool&
 #endif
 
 bool read_source_line(char* buffer, int capacity, FILE* stream) {
+#if defined(__GLIBC__)
+  // Most lines lie whole, line end and all, in the stream's buffer and fit: taken
+  // at once. Anything else (a line across a refill, a long line, a Ctrl-Z, the end
+  // of the file) takes the general path below.
+  const char* from = stream->_IO_read_ptr;
+  size_t held = static_cast<size_t>(stream->_IO_read_end - from);
+  size_t look = held < static_cast<size_t>(capacity) ? held : static_cast<size_t>(capacity);
+  const char* line_end = look > 0 ? static_cast<const char*>(std::memchr(from, '\n', look)) : nullptr;
+  if (line_end != nullptr && from[0] != DOS_END_OF_FILE) {
+    int length = static_cast<int>(line_end - from);
+    std::memcpy(buffer, from, static_cast<size_t>(length));
+    stream->_IO_read_ptr = const_cast<char*>(line_end + 1);
+    if (length > 0 && buffer[length - 1] == '\r') length--;
+    buffer[length] = '\0';
+    return true;
+  }
+#endif
   bool ended = false;
   ssize_t length = read_physical_line(stream, buffer, static_cast<size_t>(capacity - 1), ended);
   if (length <= 0) {
