@@ -168,6 +168,22 @@ void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char*
   if (written > 0) fprintf(output_stream, "\n");
 }
 
+// The four usage lists of the variables in vars, sorted by name or in table order.
+// Each list is sorted on its own: the order of a stable sort, kept by a sublist, is
+// that of the whole list sorted, so only the few names that are listed are sorted.
+static void print_usage_lists(const SymbolList& vars, const char* module_name) {
+  static constexpr int kinds[4][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}};  // u, s, ubs
+  static SymbolList listed;
+  for (const auto& kind : kinds) {
+    listed.count = 0;
+    for (int i = 0; i < vars.count; ++i)
+      if (qualifies_for_usage(vars.sym[i], kind[0], kind[1], kind[2])) listed.sym[listed.count++] = vars.sym[i];
+    if (listed.count == 0) continue;
+    sort_by_name(listed);
+    print_usage_list(listed, kind[0], kind[1], kind[2], module_name);
+  }
+}
+
 // ---- portability of common blocks ----------------------------------------------
 
 static void check_block_layout(const LocalEntry* block) {
@@ -309,8 +325,8 @@ static void report_variables(const char* module_name, bool is_function, int star
     if (e->arg && e->s) ++modified_args;
     if (e->com && e->s) ++modified_common;
   }
-  sort_by_name(vars);
   if (symtab) {
+    sort_by_name(vars);
     if (vars.count > 0) {
       fprintf(output_stream, "\nVariables:\n ");
       stars += print_variable_table(vars);
@@ -319,10 +335,7 @@ static void report_variables(const char* module_name, bool is_function, int star
   }
   if (usage) {
     if (symtab || list) fprintf(output_stream, "\n");
-    print_usage_list(vars, 0, 0, 0, module_name);
-    print_usage_list(vars, 0, 1, 0, module_name);
-    print_usage_list(vars, 1, 0, 1, module_name);
-    print_usage_list(vars, 1, 1, 1, module_name);
+    print_usage_lists(vars, module_name);
     if (is_function && novice <= 4) {
       if (modified_args != 0) report_module_line(MSG_MODIFIES_ARGS, module_name);
       if (modified_common != 0) report_module_line(MSG_MODIFIES_COMMON, module_name);
