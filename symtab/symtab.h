@@ -208,9 +208,25 @@ LocalEntry* add_local_entry(int slot, int type, int cls);
 GlobalEntry* add_global_entry(int slot, int type, int cls);
 char* store_local_name(const char* text);
 char* store_global_name(const char* text);
-int effective_type(const LocalEntry* entry);
-int effective_type(const GlobalEntry* entry);
-LocalEntry* ensure_local(const Token& name_token);
+// Shared by both entry kinds: the stored type, else the type implied by use.
+inline int implied_type(int type, int cls, bool invf, const char* name) {
+  if (type != T_UNDF) return type;
+  if (cls == C_SUBPROG && !invf) return T_SUBR;
+  if (name != nullptr && name[0] >= 'A' && name[0] <= 'Z') return implicit_type[name[0] - 'A'];
+  return T_REAL;
+}
+inline int effective_type(const LocalEntry* entry) {
+  return implied_type(entry->type, entry->class_, entry->invf, entry->name);
+}
+inline int effective_type(const GlobalEntry* entry) {
+  return implied_type(entry->type, entry->class_, entry->invf, entry->name);
+}
+// The local entry of the name in name_token's slot, made a variable of no type
+// when the name has none yet.
+inline LocalEntry* ensure_local(const Token& name_token) {
+  LocalEntry* entry = hashtab[name_token.value.int_val].loc;
+  return entry != nullptr ? entry : add_local_entry(name_token.value.int_val, T_UNDF, C_VAR);
+}
 const char* slot_name(int slot);
 Token* take_pool_token();
 OccurrenceRecord* new_list_header(const Token& name_token);

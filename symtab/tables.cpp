@@ -189,28 +189,6 @@ GlobalEntry* add_global_entry(int slot, int type, int cls) {
   return entry;
 }
 
-LocalEntry* ensure_local(const Token& name_token) {
-  int slot = name_token.value.int_val;
-  if (hashtab[slot].loc == nullptr) return add_local_entry(slot, T_UNDF, C_VAR);
-  return hashtab[slot].loc;
-}
-
-// Shared by both entry kinds: the stored type, else the type implied by use.
-static int implied_type(int type, int cls, bool invf, const char* name) {
-  if (type != T_UNDF) return type;
-  if (cls == C_SUBPROG && !invf) return T_SUBR;
-  if (name != nullptr && name[0] >= 'A' && name[0] <= 'Z') return implicit_type[name[0] - 'A'];
-  return T_REAL;
-}
-
-int effective_type(const LocalEntry* entry) {
-  return implied_type(entry->type, entry->class_, entry->invf, entry->name);
-}
-
-int effective_type(const GlobalEntry* entry) {
-  return implied_type(entry->type, entry->class_, entry->invf, entry->name);
-}
-
 // ---- token pool and lists ----
 Token* take_pool_token() {
   if (token_pool_top >= TOKENSPACESZ) return nullptr;
