@@ -245,6 +245,9 @@ void export_module(int module) {
     LocalEntry* entry = &loc_symtab[i];
     // Dummy procedures, intrinsics and arrays leave no lists.
     if (entry->arg || entry->int_ || entry->ary) continue;
+    // Plain variables, the most of the table, export nothing: their slot is not looked for.
+    bool exports = entry->class_ == C_COMMON || entry->class_ == C_SUBPROG || (entry->class_ == C_VAR && entry->ent);
+    if (!exports) continue;
     int slot = find_slot(entry->name);
     if (slot < 0) continue;
     if (entry->class_ == C_COMMON) export_common(entry, hashtab[slot], module);
