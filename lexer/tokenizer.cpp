@@ -299,7 +299,8 @@ static void scan_number_into(Token& t) {
   }
   double whole = mantissa;
   int fraction_digits = 0;
-  if (rd.curr_char == '.' && !lookahead_is(tok_relational)) {
+  // Only a letter after the "." may begin an operator: the look-ahead is for those.
+  if (rd.curr_char == '.' && !(is_letter(rd.peek_char) && lookahead_is(tok_relational))) {
     t.token_class = tok_real_const;
     advance_char();
     skip_white();
