@@ -330,22 +330,21 @@ struct WordScan {
   // The kept word; past it, room for a whole run of the line, copied before the word
   // is cut to MAXIDSIZE, and for the zeros that pad it for the hash.
   char text[MAXIDSIZE + LINEBUFSZ + KEYWORD_PADDED];
-  int n = 0;
 };
+// The word's length is a local of scan_word rather than a field beside the text: a
+// store into the text may alias any field, which would be reloaded after each one.
 
 static bool is_word_char(int c) { return has_class(c, CC_WORD); }
 
-// Appends the word characters that begin text, at most count of them, to the kept
-// word (cut to MAXIDSIZE); returns how many there were.
-static int add_word_run(WordScan& w, const char* text, int count) {
-  char* out = &w.text[w.n];
+// Copies the word characters that begin text, at most count of them, to out in
+// upper case; returns how many there were.
+static int copy_word_run(char* out, const char* text, int count) {
   int k = 0;
   for (; k < count; k++) {
     unsigned char c = static_cast<unsigned char>(text[k]);
     if ((char_tables.cls[c] & CC_WORD) == 0) break;
     out[k] = char_tables.upper[c];
   }
-  w.n = w.n + k < MAXIDSIZE ? w.n + k : MAXIDSIZE;
   return k;
 }
 
@@ -370,52 +369,55 @@ static uint32_t six_char_hash(const WordScan& w) {
 }
 
 // The word that begins at rd.curr_char, as far as it lies in the line's fast zone,
-// read straight from src.line_buf; moves past it at once when the character after
-// it lies in the zone too (rd.curr_char then follows the word), else to its last
-// character there.
-static void scan_fast_word(WordScan& w) {
-  w.text[w.n++] = char_tables.upper[rd.curr_char & 0xFF];
+// read straight from src.line_buf into text; moves past it at once when the
+// character after it lies in the zone too (rd.curr_char then follows the word), else
+// to its last character there. Returns how many characters it copied.
+static int scan_fast_word(char* text) {
+  text[0] = char_tables.upper[rd.curr_char & 0xFF];
   int run = fast_run();
   if (run <= 0) {
     advance_char();
-    return;
+    return 1;
   }
-  int k = add_word_run(w, &src.line_buf[rd.peek_index], run);
+  int k = copy_word_run(text + 1, &src.line_buf[rd.peek_index], run);
   if (k < run) {
     advance_fast(k + 1);
-    return;
+    return k + 1;
   }
   advance_fast(k);
   advance_char();
+  return k + 1;
 }
 
 static void scan_word() {
   WordScan w;
-  scan_fast_word(w);
+  int n = scan_fast_word(w.text);
+  if (n > MAXIDSIZE) n = MAXIDSIZE;
   while (is_word_char(rd.curr_char)) {
-    if (w.n < MAXIDSIZE) w.text[w.n++] = char_tables.upper[rd.curr_char & 0xFF];
+    if (n < MAXIDSIZE) w.text[n++] = char_tables.upper[rd.curr_char & 0xFF];
     // The rest of the word that lies in the line's fast zone is read straight from
     // src.line_buf and moved over at once.
     if (is_word_char(rd.peek_char)) {
       int run = fast_run();
-      int k = run > 0 ? add_word_run(w, &src.line_buf[rd.peek_index], run) : 0;
+      int k = run > 0 ? copy_word_run(&w.text[n], &src.line_buf[rd.peek_index], run) : 0;
+      n = n + k < MAXIDSIZE ? n + k : MAXIDSIZE;
       if (k > 0) advance_fast(k);
     }
     advance_char();
   }
   if (lx.in_format && rd.curr_char == '.' && is_digit(rd.peek_char)) {
     do {
-      if (w.n < MAXIDSIZE) w.text[w.n++] = static_cast<char>(rd.curr_char);
+      if (n < MAXIDSIZE) w.text[n++] = static_cast<char>(rd.curr_char);
       advance_char();
     } while (is_digit(rd.curr_char));
-    w.text[w.n] = '\0';
+    w.text[n] = '\0';
     tok.token_class = tok_edit_descriptor;
     if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", w.text);
     return;
   }
   // The terminator, the padding of the last group and that of the keyword comparison.
-  std::memset(&w.text[w.n], 0, KEYWORD_PADDED);
-  uint32_t hash = word_hash(w, w.n);
+  std::memset(&w.text[n], 0, KEYWORD_PADDED);
+  uint32_t hash = word_hash(w, n);
   int row = keyword_row(w.text, hash);
   int code = 0;
   // Most words are no table word: they are identifiers without a call.
@@ -432,7 +434,7 @@ static void scan_word() {
   }
   tok.token_class = tok_identifier;
   tok.value.int_val =
-      static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && w.n > 6 ? six_char_hash(w) : hash));
+      static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && n > 6 ? six_char_hash(w) : hash));
   // The messages of a header from its name on, dummy arguments included, belong to
   // the unit it begins, though the parser declares the unit only at its end.
   if (lx.unit_name_next) {
