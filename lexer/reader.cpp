@@ -232,11 +232,13 @@ static int first_careful_index(const char* text) {
 }
 
 // Finds the fast zone of the newest line (see reader.fast_end).
-static void find_fast_end() {
+// Returns the index of the line's first tab, "!", DEL or terminator.
+static int find_fast_end() {
   int limit = columns < MAXLINELEN ? columns : MAXLINELEN;
-  int i = first_careful_index(src.line_buf);
-  if (i > 5 && src.line_buf[5] == '0') i = 5;
+  int stop = first_careful_index(src.line_buf);
+  int i = stop > 5 && src.line_buf[5] == '0' ? 5 : stop;
   reader.fast_end = i < limit ? i : limit;
+  return stop;
 }
 
 // Whether rd.peek_char is text of a constant. The tokenizer says so for a Hollerith
@@ -312,9 +314,11 @@ static bool read_next_line() {
     reader.line_is_comment = is_comment_line(src.line_buf);
     if (reader.line_is_comment) scan_suppression_comment(src.current_file_name, rd.next_line, src.line_buf);
   } while (reader.line_is_comment);
-  find_fast_end();
+  int stop = find_fast_end();
   reader.lines_read += 1;
-  int k = continuation_index(src.line_buf);
+  // Without a tab or terminator among the first six characters, column 6 is index 5.
+  int k = stop > 5 ? (is_white(static_cast<unsigned char>(src.line_buf[5])) || src.line_buf[5] == '0' ? 0 : 5)
+                   : continuation_index(src.line_buf);
   if (k == 0) {
     rd.peek_char = EOS;
     rd.next_col = 0;
