@@ -350,8 +350,12 @@ static void advance_at_end_of_file() {
 
 // Sets reader.fast_limit for the position just reached.
 static void set_fast_limit() {
-  bool plain = !reader.skipping_blanks && rd.curr_char != EOS && rd.curr_line == rd.next_line;
-  reader.fast_limit = plain ? reader.fast_end : 0;
+  if (reader.skipping_blanks || rd.curr_char == EOS)
+    reader.fast_limit = 0;
+  else if (rd.curr_line == rd.next_line)
+    reader.fast_limit = reader.fast_end;
+  else  // the EOS of a new line ahead: its first character is plain when fast_end > 0
+    reader.fast_limit = rd.peek_index < 0 && rd.peek_char == EOS && reader.fast_end > 0 ? 1 : 0;
 }
 
 // The line under rd.peek_char is over: reads on to the next line with text; false at

@@ -37,8 +37,8 @@ struct ReaderState {
   int fast_end = 0;
   // fast_end while the inline path of advance_char may be taken, else 0: not while
   // blanks are skipped, nor when rd.curr_char is an EOS (leaving it sets
-  // lx.initialflag) or lies on an older line than rd.peek_char (the EOS of a new
-  // statement is delivered there, and the inline path leaves rd.curr_line alone).
+  // lx.initialflag) or lies on an older line than rd.peek_char, except for the one
+  // move onto the EOS that opens a new line with a plain first character (then 1).
   // The careful path sets it on every return.
   int fast_limit = 0;
 };
@@ -76,6 +76,7 @@ inline void advance_char() {
   }
   rd.curr_char = rd.peek_char;
   rd.curr_col = rd.next_col;
+  rd.curr_line = rd.next_line;
   rd.next_col += 1;
   rd.peek_index = next;
   rd.peek_char = static_cast<unsigned char>(src.line_buf[next]);
