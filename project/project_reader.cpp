@@ -175,8 +175,8 @@ static void read_list(GlobalEntry* subprogram) {
     numargs = read_count(" args");
     skip_line();
   }
-  ArgList* a = (ArgList*)calloc(1, sizeof(ArgList));
-  ArgEntry* args = numargs ? static_cast<ArgEntry*>(calloc(static_cast<size_t>(numargs), sizeof(ArgEntry))) : nullptr;
+  ArgList* a = (ArgList*)table_calloc(1, sizeof(ArgList));
+  ArgEntry* args = numargs ? static_cast<ArgEntry*>(table_calloc(static_cast<size_t>(numargs), sizeof(ArgEntry))) : nullptr;
   if (a == nullptr || (numargs && args == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "argument list");
   a->type = static_cast<uint8_t>(make_type_byte(cls, type));
   a->numargs = static_cast<int16_t>(numargs);
@@ -236,8 +236,8 @@ static void read_common_section() {
   // The block is entered as a common block whatever class the file claims, so that
   // no later reader mistakes its declarations for argument lists.
   GlobalEntry* g = hashtab[slot].Cglob ? hashtab[slot].Cglob : add_global_entry(slot, type, C_COMMON);
-  CommonList* c = (CommonList*)calloc(1, sizeof(CommonList));
-  CommonEntry* vars = numvars ? static_cast<CommonEntry*>(calloc(static_cast<size_t>(numvars), sizeof(CommonEntry))) : nullptr;
+  CommonList* c = (CommonList*)table_calloc(1, sizeof(CommonList));
+  CommonEntry* vars = numvars ? static_cast<CommonEntry*>(table_calloc(static_cast<size_t>(numvars), sizeof(CommonEntry))) : nullptr;
   if (c == nullptr || (numvars && vars == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_OOPS, "common list");
   c->numvars = static_cast<int16_t>(numvars);
   c->flags = flags;

@@ -41,9 +41,9 @@ static LocalEntry* entry_of(const Token* token) {
 }
 
 static ArgList* new_arglist(int count) {
-  ArgList* list = static_cast<ArgList*>(std::calloc(1, sizeof(ArgList)));
+  ArgList* list = static_cast<ArgList*>(table_calloc(1, sizeof(ArgList)));
   ArgEntry* args = nullptr;
-  if (count > 0) args = static_cast<ArgEntry*>(std::calloc(count, sizeof(ArgEntry)));
+  if (count > 0) args = static_cast<ArgEntry*>(table_calloc(count, sizeof(ArgEntry)));
   if (list == nullptr || (count > 0 && args == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "argument list");
   list->numargs = static_cast<int16_t>(count);
   list->args = args;
@@ -108,16 +108,16 @@ ArgList* build_dummy_args(Token* list) {
 }
 
 ArgList* build_empty_arglist() {
-  ArgList* result = static_cast<ArgList*>(std::calloc(1, sizeof(ArgList)));
+  ArgList* result = static_cast<ArgList*>(table_calloc(1, sizeof(ArgList)));
   if (result == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_LINE, "external decl");
   return result;
 }
 
 CommonList* build_common_list(Token* list) {
   int count = count_list(list);
-  CommonList* result = static_cast<CommonList*>(std::calloc(1, sizeof(CommonList)));
+  CommonList* result = static_cast<CommonList*>(table_calloc(1, sizeof(CommonList)));
   CommonEntry* vars = nullptr;
-  if (count > 0) vars = static_cast<CommonEntry*>(std::calloc(count, sizeof(CommonEntry)));
+  if (count > 0) vars = static_cast<CommonEntry*>(table_calloc(count, sizeof(CommonEntry)));
   if (result == nullptr || (count > 0 && vars == nullptr)) FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "common list");
   result->numvars = static_cast<int16_t>(count);
   result->vars = vars;

@@ -3,6 +3,7 @@
 // occurrence records gathered while a module is parsed, and the argument and common
 // lists kept for the whole run.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "base/capacity.h"
@@ -228,6 +229,8 @@ inline LocalEntry* ensure_local(const Token& name_token) {
   return entry != nullptr ? entry : add_local_entry(name_token.value.int_val, T_UNDF, C_VAR);
 }
 const char* slot_name(int slot);
+// count zeroed records of size bytes kept for the whole run; null when memory runs out.
+void* table_calloc(size_t count, size_t size);
 Token* take_pool_token();
 OccurrenceRecord* new_list_header(const Token& name_token);
 void add_occurrence(LocalEntry* entry, const Token& name_token, const Token* list_token);

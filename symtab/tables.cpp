@@ -189,6 +189,34 @@ GlobalEntry* add_global_entry(int slot, int type, int cls) {
   return entry;
 }
 
+// ---- records kept for the run ----
+// Occurrence headers and argument and common lists are never given back. They come
+// from large zeroed blocks, one move of a pointer each, instead of one calloc each
+// (a tenth of the cost of a module end went there). Under AddressSanitizer each
+// record is allocated on its own, so that an overrun still meets a red zone.
+void* table_calloc(size_t count, size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::calloc(count, size);
+#else
+  constexpr size_t BLOCK = 64 * 1024;
+  static char* next = nullptr;  // first free byte of the current block
+  static size_t left = 0;       // free bytes there
+  if (size != 0 && count > (SIZE_MAX - 15) / size) return nullptr;
+  size_t bytes = (count * size + 15) & ~size_t{15};
+  if (bytes > left) {
+    size_t block = bytes > BLOCK ? bytes : BLOCK;
+    char* fresh = static_cast<char*>(std::calloc(1, block));
+    if (fresh == nullptr) return nullptr;
+    next = fresh;
+    left = block;
+  }
+  void* record = next;
+  next += bytes;
+  left -= bytes;
+  return record;
+#endif
+}
+
 // ---- token pool and lists ----
 Token* take_pool_token() {
   if (token_pool_top >= TOKENSPACESZ) return nullptr;
@@ -196,7 +224,7 @@ Token* take_pool_token() {
 }
 
 OccurrenceRecord* new_list_header(const Token& name_token) {
-  auto* header = static_cast<OccurrenceRecord*>(std::calloc(1, sizeof(OccurrenceRecord)));
+  auto* header = static_cast<OccurrenceRecord*>(table_calloc(1, sizeof(OccurrenceRecord)));
   if (header == nullptr) FATAL(MSG_FATAL_MEMORY, FATAL_BARE, "token list");
   header->tokens = nullptr;
   header->next = nullptr;
