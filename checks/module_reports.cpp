@@ -169,18 +169,24 @@ void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char*
 }
 
 // The four usage lists of the variables in vars, sorted by name or in table order.
-// Each list is sorted on its own: the order of a stable sort, kept by a sublist, is
-// that of the whole list sorted, so only the few names that are listed are sorted.
+// One pass puts each variable in the list it qualifies for (at most one: the lists
+// differ in the used, set and used-before-set bits), and each list is sorted on its
+// own: the order of a stable sort, kept by a sublist, is that of the whole list
+// sorted, so only the few names that are listed are sorted.
 static void print_usage_lists(const SymbolList& vars, const char* module_name) {
   static constexpr int kinds[4][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}};  // u, s, ubs
-  static SymbolList listed;
-  for (const auto& kind : kinds) {
-    listed.count = 0;
-    for (int i = 0; i < vars.count; ++i)
-      if (qualifies_for_usage(vars.sym[i], kind[0], kind[1], kind[2])) listed.sym[listed.count++] = vars.sym[i];
-    if (listed.count == 0) continue;
-    sort_by_name(listed);
-    print_usage_list(listed, kind[0], kind[1], kind[2], module_name);
+  static constexpr int kind_of_bits[8] = {0, -1, 1, -1, -1, 2, -1, 3};              // u s ubs as a number
+  static SymbolList listed[4];
+  for (SymbolList& l : listed) l.count = 0;
+  for (int i = 0; i < vars.count; ++i) {
+    LocalEntry* e = vars.sym[i];
+    int k = kind_of_bits[e->u << 2 | e->s << 1 | e->ubs];
+    if (k >= 0 && qualifies_for_usage(e, kinds[k][0], kinds[k][1], kinds[k][2])) listed[k].sym[listed[k].count++] = e;
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (listed[k].count == 0) continue;
+    sort_by_name(listed[k]);
+    print_usage_list(listed[k], kinds[k][0], kinds[k][1], kinds[k][2], module_name);
   }
 }
 
