@@ -244,7 +244,10 @@ static void divide_operator(Token* rhs, Token& result) {
     emit(MSG_POSSIBLE_DIVISION, rhs[1].line_no, rhs[1].col_no);
 }
 
-bool expression_action(int rule, Token* rhs, Token& result) {
+// One jump table for the whole switch: the groups of productions that share a case
+// (the binary operators, the markers) would otherwise be tested as bit sets, which
+// splits the table into a tree of comparisons run before every expression action.
+[[gnu::optimize("no-bit-tests")]] bool expression_action(int rule, Token* rhs, Token& result) {
   switch (rule) {
     // ---- dummy-argument lists ----
     case 83: /* dummy_args: (empty) */
