@@ -62,9 +62,9 @@ std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
 // its column of yydact, which stands for yychar in the engine until it is shifted
 // (YYDNONE while yychar is -1).
 [[gnu::always_inline]] inline int read_lookahead() {
-  yychar = yylex();
-  if (yychar < 0) yychar = 0;
-  unsigned code = static_cast<unsigned>(yychar);
+  int code = yylex();
+  if (code < 0) code = 0;
+  yychar = code;
   return code <= YYMAXCODE ? yytindex[code] : YYNTERMINALS;
 }
 
