@@ -3,9 +3,14 @@
 // the left side, built in place: it is rhs[0] itself, so an action (or a helper) that
 // still needs a part of $1 after it has written that part of $$ reads it first or
 // works on a copy.
+//
+// The two switches are defined inline in parser/stmt_cases.h and parser/expr_cases.h,
+// which only the engine includes: each action then runs as a case of the engine's own
+// dispatch, without a call, the register saves around it and the switch's entry and
+// return (some thirty instructions for an action that often does one store).
 #pragma once
 #include "base/token.h"
 
 // Each returns false when it has no case for the production.
-bool statement_action(int rule, Token* rhs, Token& result);
-bool expression_action(int rule, Token* rhs, Token& result);
+inline bool statement_action(int rule, Token* rhs, Token& result);
+inline bool expression_action(int rule, Token* rhs, Token& result);

@@ -44,6 +44,8 @@
 #include "lexer/reader.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
+#include "parser/expr_cases.h"
+#include "parser/stmt_cases.h"
 #include "base/terminals.h"
 #include "base/capacity.h"
 
@@ -75,7 +77,7 @@ int dense_action(int state, int column) { return yydact[state * YYDCOLUMNS + col
 
 // Runs the action of a production, which builds $$ in place in the slot of $1, in the
 // action file that the grammar names for it (owner 1 {stmt}, 2 {expr}).
-void run_action(int rule, int owner, Token* rhs) {
+[[gnu::always_inline]] inline void run_action(int rule, int owner, Token* rhs) {
   if (owner == 1)
     statement_action(rule, rhs, *rhs);
   else
@@ -148,9 +150,12 @@ enum class Path {
 
 }  // namespace
 
-// The engine proper, one copy for each path; it returns with yyval settled.
+// The engine proper, one copy for each path; it returns with yyval settled. The
+// action switches are part of it, compiled to one jump table each: the groups of
+// productions that share a case (the binary operators, the markers) would otherwise
+// be tested as bit sets, which splits a table into a tree of comparisons.
 template <Path path>
-static int parse_input() {
+[[gnu::optimize("no-bit-tests")]] static int parse_input() {
   constexpr bool skip = path != Path::every_step;
   constexpr bool quiet = path == Path::skip_quiet;
   int state = 0;         // current state

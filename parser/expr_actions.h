@@ -14,6 +14,3 @@
 
 // ---- expression-level parser variables ----
 extern int16_t control_item_count;  // control-list items reduced in the current I/O statement
-
-// Notes a value as used when it names a symbol (bit EXPR_NAME); others are left alone.
-void note_use_if_name(const Token& value);
