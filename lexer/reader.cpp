@@ -114,24 +114,31 @@ static ssize_t read_physical_line(FILE* stream, char* buffer, size_t keep, bool&
 }
 #endif
 
-bool read_source_line(char* buffer, int capacity, FILE* stream) {
+// read_source_line for a line that lies whole, line end and all, in the stream's
+// buffer and fits, which most lines do: taken at once. False, nothing read, for
+// anything else (a line across a refill, a long line, a Ctrl-Z, the end of the file,
+// a C library whose buffer is not known).
+[[gnu::always_inline]] static inline bool read_held_line(char* buffer, int capacity, FILE* stream) {
 #if defined(__GLIBC__)
-  // Most lines lie whole, line end and all, in the stream's buffer and fit: taken
-  // at once. Anything else (a line across a refill, a long line, a Ctrl-Z, the end
-  // of the file) takes the general path below.
   const char* from = stream->_IO_read_ptr;
   size_t held = static_cast<size_t>(stream->_IO_read_end - from);
   size_t look = held < static_cast<size_t>(capacity) ? held : static_cast<size_t>(capacity);
   const char* line_end = look > 0 ? static_cast<const char*>(std::memchr(from, '\n', look)) : nullptr;
-  if (line_end != nullptr && from[0] != DOS_END_OF_FILE) {
-    int length = static_cast<int>(line_end - from);
-    std::memcpy(buffer, from, static_cast<size_t>(length));
-    stream->_IO_read_ptr = const_cast<char*>(line_end + 1);
-    if (length > 0 && buffer[length - 1] == '\r') length--;
-    buffer[length] = '\0';
-    return true;
-  }
+  if (line_end == nullptr || from[0] == DOS_END_OF_FILE) return false;
+  int length = static_cast<int>(line_end - from);
+  std::memcpy(buffer, from, static_cast<size_t>(length));
+  stream->_IO_read_ptr = const_cast<char*>(line_end + 1);
+  if (length > 0 && buffer[length - 1] == '\r') length--;
+  buffer[length] = '\0';
+  return true;
+#else
+  (void)buffer, (void)capacity, (void)stream;
+  return false;
 #endif
+}
+
+// read_source_line for every line read_held_line does not take.
+[[gnu::noinline]] static bool read_line_in_general(char* buffer, int capacity, FILE* stream) {
   bool ended = false;
   ssize_t length = read_physical_line(stream, buffer, static_cast<size_t>(capacity - 1), ended);
   if (length <= 0) {
@@ -150,6 +157,10 @@ bool read_source_line(char* buffer, int capacity, FILE* stream) {
   if (!cut && stored > 0 && buffer[stored - 1] == '\r') stored--;
   buffer[stored] = '\0';
   return true;
+}
+
+bool read_source_line(char* buffer, int capacity, FILE* stream) {
+  return read_held_line(buffer, capacity, stream) || read_line_in_general(buffer, capacity, stream);
 }
 
 // The index of the first character of text that is not white space (its terminator
@@ -173,9 +184,9 @@ static int first_non_white_index(const char* text) {
 #endif
 }
 
-bool is_comment_line(const char* text) {
-  if (text[0] == 'C' || text[0] == 'c' || text[0] == '*') return true;
-  int i = first_non_white_index(text);
+// is_comment_line after the white space that begins text, up to index i: a blank
+// line or an inline comment from its start.
+[[gnu::noinline]] static bool is_blank_or_bang_line(const char* text, int i) {
   if (text[i] == '\0') return true;
   if (text[i] != '!') return false;
   if (f77) {
@@ -185,6 +196,17 @@ bool is_comment_line(const char* text) {
   }
   return true;
 }
+
+// is_comment_line, inline in the reader's loop for the lines with text.
+[[gnu::always_inline]] static inline bool comment_line(const char* text) {
+  if (text[0] == 'C' || text[0] == 'c' || text[0] == '*') return true;
+  int i = first_non_white_index(text);
+  // Most lines have text there.
+  if (text[i] != '\0' && text[i] != '!') return false;
+  return is_blank_or_bang_line(text, i);
+}
+
+bool is_comment_line(const char* text) { return comment_line(text); }
 
 int continuation_index(const char* text) {
   unsigned col = 1;
@@ -303,7 +325,8 @@ static bool read_next_line() {
     check_finished_line();
     rd.next_line += 1;
     rd.line_shown = false;
-    if (!read_source_line(src.line_buf, LINEBUFSZ, reader.input_stream)) {
+    if (!read_held_line(src.line_buf, LINEBUFSZ, reader.input_stream) &&
+        !read_line_in_general(src.line_buf, LINEBUFSZ, reader.input_stream)) {
       reader.fast_end = 0;
       rd.peek_char = END_OF_INPUT;
       rd.line_shown = true;
@@ -311,7 +334,7 @@ static bool read_next_line() {
       return false;
     }
     reader.prev_is_comment = reader.line_is_comment;
-    reader.line_is_comment = is_comment_line(src.line_buf);
+    reader.line_is_comment = comment_line(src.line_buf);
     if (reader.line_is_comment) scan_suppression_comment(src.current_file_name, rd.next_line, src.line_buf);
   } while (reader.line_is_comment);
   int stop = find_fast_end();
