@@ -136,17 +136,28 @@ constexpr uint32_t array_size(uint32_t dim_word) { return dim_word >> 4; }
 constexpr uint32_t make_dim_word(uint32_t dims, uint32_t size) { return (size << 4) | (dims & 0xF); }
 
 // The identifier hash table. A slot is a 16-bit index into a pool of slot records
-// filled from the front, so that a run touches the pages of the records it fills
-// and of the index, not a page of the large table for every name it enters
-// (a process per file paid one page fault a name). Index 0 is the free slot: its
-// record stays empty, so reading a free slot reads null fields. Only the table
-// routines fill a slot; everyone else reads it through hashtab[slot].
+// filled from the front, so that a run touches the pages of the records it fills,
+// not a page of a large table for every name it enters (a process per file paid
+// one page fault a name). The indexes are kept in rows of HASH_ROW slots, a row
+// taken from the front when the first slot of its group is filled, so that the
+// index too is touched where it is used. Row 0 and record 0 stay empty: a free slot
+// reads null fields. Only the table routines fill a slot; everyone else reads it
+// through hashtab[slot].
+constexpr int HASH_ROW = 32;                                     // slots per row of record indexes
+constexpr int HASH_GROUPS = (HASHSZ + HASH_ROW - 1) / HASH_ROW;  // groups of slots, one row each
 struct HashTable {
-  uint32_t records_used = 0;          // records in use after records[0]; all zero, so the table is in .bss
-  uint16_t record_of[HASHSZ] = {};    // each slot's record, 0 while the slot is free
-  HashSlot records[HASHSZ + 1] = {};  // records[0] is the empty record of a free slot
-  const HashSlot& operator[](int slot) const { return records[record_of[slot]]; }
+  uint32_t records_used = 0;                              // records in use after records[0]
+  uint32_t rows_used = 0;                                 // rows in use after row 0; all zero, so the table is in .bss
+  uint16_t row_start[HASH_GROUPS] = {};                   // each group's first cell in record_of, 0 until one of its slots is filled
+  uint16_t record_of[(HASH_GROUPS + 1) * HASH_ROW] = {};  // each slot's record, 0 while the slot is free; row 0 stays 0
+  HashSlot records[HASHSZ + 1] = {};                      // records[0] is the empty record of a free slot
+  uint16_t record_index(int slot) const {
+    unsigned s = static_cast<unsigned>(slot);
+    return record_of[row_start[s / HASH_ROW] + s % HASH_ROW];
+  }
+  const HashSlot& operator[](int slot) const { return records[record_index(slot)]; }
 };
+static_assert((HASH_GROUPS + 1) * HASH_ROW <= UINT16_MAX + 1, "a row's first cell must fit 16 bits");
 static_assert(HASHSZ + 1 <= UINT16_MAX, "a slot's record index must fit 16 bits");
 
 // ---- tables ------------------------------------------------------------------

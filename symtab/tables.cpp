@@ -45,8 +45,15 @@ SlotLog slot_log;
 // The record of slot, taken from the pool when the slot is free. The records named
 // since the last reset are the last ones in the pool, so a reset gives them back by
 // moving the pool's top down to where the settled globals left it.
+static uint16_t& record_cell(int slot) {
+  unsigned s = static_cast<unsigned>(slot);
+  uint16_t& row = hashtab.row_start[s / HASH_ROW];
+  if (row == 0) row = static_cast<uint16_t>(++hashtab.rows_used * HASH_ROW);
+  return hashtab.record_of[row + s % HASH_ROW];
+}
+
 static HashSlot& fill_slot(int slot) {
-  uint16_t& record = hashtab.record_of[slot];
+  uint16_t& record = record_cell(slot);
   if (record == 0) {
     record = static_cast<uint16_t>(++hashtab.records_used);
     hashtab.records[record] = HashSlot{};
@@ -292,17 +299,17 @@ void reset_local_tables() {
     hashtab.records_used = 0;
     slot_log.settled_slot_count = 0;
   } else if (rebuild) {
-    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab.record_of[slot_log.named_slots[i]] = 0;
-    for (int i = 0; i < slot_log.settled_slot_count; i++) hashtab.record_of[slot_log.settled_slots[i]] = 0;
+    for (int i = 0; i < slot_log.named_slot_count; i++) record_cell(slot_log.named_slots[i]) = 0;
+    for (int i = 0; i < slot_log.settled_slot_count; i++) record_cell(slot_log.settled_slots[i]) = 0;
     hashtab.records_used = 0;
     slot_log.settled_slot_count = 0;
   } else {
     for (uint32_t i = 0; i < loc_symtab_top; i++) {
-      HashSlot& slot = hashtab.records[hashtab.record_of[slot_log.local_entry_slot[i]]];
+      HashSlot& slot = hashtab.records[hashtab.record_index(slot_log.local_entry_slot[i])];
       slot.loc = nullptr;
       slot.Cloc = nullptr;
     }
-    for (int i = 0; i < slot_log.named_slot_count; i++) hashtab.record_of[slot_log.named_slots[i]] = 0;
+    for (int i = 0; i < slot_log.named_slot_count; i++) record_cell(slot_log.named_slots[i]) = 0;
     hashtab.records_used = slot_log.settled_records;
   }
   slot_log.named_slot_count = 0;
