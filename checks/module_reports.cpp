@@ -176,17 +176,25 @@ void print_usage_list(const SymbolList& list, int u, int s, int ubs, const char*
 static void print_usage_lists(const SymbolList& vars, const char* module_name) {
   static constexpr int kinds[4][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}};  // u, s, ubs
   static constexpr int kind_of_bits[8] = {0, -1, 1, -1, -1, 2, -1, 3};              // u s ubs as a number
-  static SymbolList listed[4];
-  for (SymbolList& l : listed) l.count = 0;
+  // One list and a byte a variable rather than four lists: a process per file
+  // would touch a page of each.
+  static int8_t kind_of[LOCSYMTABSZ];
+  static SymbolList listed;
+  int counts[4] = {};
   for (int i = 0; i < vars.count; ++i) {
-    LocalEntry* e = vars.sym[i];
+    const LocalEntry* e = vars.sym[i];
     int k = kind_of_bits[e->u << 2 | e->s << 1 | e->ubs];
-    if (k >= 0 && qualifies_for_usage(e, kinds[k][0], kinds[k][1], kinds[k][2])) listed[k].sym[listed[k].count++] = e;
+    if (k >= 0 && !qualifies_for_usage(e, kinds[k][0], kinds[k][1], kinds[k][2])) k = -1;
+    kind_of[i] = static_cast<int8_t>(k);
+    if (k >= 0) ++counts[k];
   }
   for (int k = 0; k < 4; ++k) {
-    if (listed[k].count == 0) continue;
-    sort_by_name(listed[k]);
-    print_usage_list(listed[k], kinds[k][0], kinds[k][1], kinds[k][2], module_name);
+    if (counts[k] == 0) continue;
+    listed.count = 0;
+    for (int i = 0; i < vars.count; ++i)
+      if (kind_of[i] == k) listed.sym[listed.count++] = vars.sym[i];
+    sort_by_name(listed);
+    print_usage_list(listed, kinds[k][0], kinds[k][1], kinds[k][2], module_name);
   }
 }
 

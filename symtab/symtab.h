@@ -189,19 +189,21 @@ extern ResourceMarks marks;
 // the list is full, as a run given up part way may leave it, the reset rebuilds the
 // whole table), the slot of each local entry, and the globals settled in their slots.
 struct SlotLog {
-  int16_t named_slots[HASHSZ];
+  // The counts and marks come first, so that setting them at start-up touches one
+  // page, not one beside each array.
   int named_slot_count = 0;
-  int16_t local_entry_slot[LOCSYMTABSZ];  // the slot of each local entry
   // Global entries in their settled slots since the last reset, or -1 when the table
   // must be rebuilt from nothing (the global table emptied, or never settled); and
   // the six-character setting of the hash that placed them.
   int64_t settled_globals = -1;
   bool settled_sixchar = false;
+  int settled_slot_count = 0;
+  uint32_t settled_records = 0;  // slot records in use once the globals were settled
+  int16_t named_slots[HASHSZ];
+  int16_t local_entry_slot[LOCSYMTABSZ];  // the slot of each local entry
   // The slots that settled globals named, so that a rebuild clears those and the
   // named ones rather than the whole table (a large table costs a megabyte of stores).
   int16_t settled_slots[HASHSZ];
-  int settled_slot_count = 0;
-  uint32_t settled_records = 0;  // slot records in use once the globals were settled
 };
 extern SlotLog slot_log;
 
