@@ -3,6 +3,16 @@
 #pragma once
 #include <cstdint>
 
+// The large zeroed tables are placed after all the small variables (the linker puts
+// the .lbss section after .bss), so that the small ones share a few pages instead of
+// each standing alone between two tables: a process checking one small file takes a
+// page fault for every page it first touches.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define LARGE_TABLE [[gnu::section(".lbss")]]
+#else
+#define LARGE_TABLE
+#endif
+
 // The tables that grow with the checked program. The default (large) set is sized for
 // real programs of thousands of subprograms: symbols, token pool, parser stack and
 // label table 100 times the classic sizes; the hash table as large as the 16-bit slot

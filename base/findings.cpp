@@ -32,7 +32,7 @@
 OutputFormat output_format = FORMAT_TEXT;  // --format
 FailOn fail_on = FAIL_NONE;                // --fail-on
 FILE* findings_stream = stdout;            // gcc lines and the SARIF log
-FindingSink sink;
+LARGE_TABLE FindingSink sink;
 
 void findings_reset() {
   output_format = FORMAT_TEXT;

@@ -56,7 +56,7 @@ static bool key_before(const NameKey& a, const NameKey& b) {
 }
 
 void sort_by_name(SymbolList& list) {
-  static NameKey keys[LOCSYMTABSZ];
+  LARGE_TABLE static NameKey keys[LOCSYMTABSZ];
   for (int i = 0; i < list.count; ++i) keys[i] = {name_prefix(list.sym[i]->name), i, list.sym[i]};
   std::sort(keys, keys + list.count, key_before);
   for (int i = 0; i < list.count; ++i) list.sym[i] = keys[i].entry;
@@ -178,8 +178,8 @@ static void print_usage_lists(const SymbolList& vars, const char* module_name) {
   static constexpr int kind_of_bits[8] = {0, -1, 1, -1, -1, 2, -1, 3};              // u s ubs as a number
   // One list and a byte a variable rather than four lists: a process per file
   // would touch a page of each.
-  static int8_t kind_of[LOCSYMTABSZ];
-  static SymbolList listed;
+  LARGE_TABLE static int8_t kind_of[LOCSYMTABSZ];
+  LARGE_TABLE static SymbolList listed;
   int counts[4] = {};
   for (int i = 0; i < vars.count; ++i) {
     const LocalEntry* e = vars.sym[i];
@@ -484,7 +484,7 @@ static void report_mixed_equivalences(const char* module_name) {
 // Section 13, with --unused-labels: the labels that nothing references, in ascending
 // order, each of them a finding at its own statement.
 static void report_unused_labels(const char* module_name) {
-  static int32_t unused[LABTABSZ];
+  LARGE_TABLE static int32_t unused[LABTABSZ];
   int count = 0;
   for (int32_t r = 0; r < lt.row_count; ++r)
     if (label_unreferenced(r)) unused[count++] = r;

@@ -19,7 +19,7 @@
 #include "base/capacity.h"
 #include "symtab/symtab.h"
 
-LabelTable lt;
+LARGE_TABLE LabelTable lt;
 LabelState lb;
 
 namespace {

@@ -17,17 +17,17 @@
 #include "symtab/symtab.h"
 
 // ---- tables ----
-constinit HashTable hashtab;            // identifier hash table
-LocalEntry loc_symtab[LOCSYMTABSZ];     // entries of the module being parsed
-GlobalEntry glob_symtab[GLOBSYMTABSZ];  // entries kept for the whole run
-uint32_t loc_symtab_top = 0;            // local entries in use
-uint32_t glob_symtab_top = 0;           // global entries in use
-char strspace[STRSPACESZ];              // name texts, locals from 0 up, globals from the top down
-uint32_t loc_str_top = 0;               // first free character of the local end
-uint32_t glob_str_top = STRSPACESZ;     // first character in use of the global end
-Token token_pool[TOKENSPACESZ];         // tokens the parser keeps in this module
-uint32_t token_pool_top = 0;            // pooled tokens handed out
-int implicit_type[26];                  // implicit type code of each initial letter
+LARGE_TABLE constinit HashTable hashtab;            // identifier hash table
+LARGE_TABLE LocalEntry loc_symtab[LOCSYMTABSZ];     // entries of the module being parsed
+LARGE_TABLE GlobalEntry glob_symtab[GLOBSYMTABSZ];  // entries kept for the whole run
+uint32_t loc_symtab_top = 0;                        // local entries in use
+uint32_t glob_symtab_top = 0;                       // global entries in use
+LARGE_TABLE char strspace[STRSPACESZ];              // name texts, locals from 0 up, globals from the top down
+uint32_t loc_str_top = 0;                           // first free character of the local end
+uint32_t glob_str_top = STRSPACESZ;                 // first character in use of the global end
+LARGE_TABLE Token token_pool[TOKENSPACESZ];         // tokens the parser keeps in this module
+uint32_t token_pool_top = 0;                        // pooled tokens handed out
+int implicit_type[26];                              // implicit type code of each initial letter
 
 // ---- resource high-water marks ----
 ResourceMarks marks;
@@ -40,7 +40,7 @@ ResourceMarks marks;
 // cleared, the local entries are taken out of the slots they were put in, and the
 // globals added since are entered after the others. The work is that of the module,
 // whatever the number of globals.
-SlotLog slot_log;
+LARGE_TABLE SlotLog slot_log;
 
 // The record of slot, taken from the pool when the slot is free. The records named
 // since the last reset are the last ones in the pool, so a reset gives them back by
