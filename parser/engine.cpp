@@ -246,20 +246,22 @@ new_state:
   }
 
 reduce:
-  // 6. Reduce by production -n: pop its right side, take the goto of the left side
-  // from the state now on top, then run the action. $$ = $1 holds already: the slot
-  // of $1 (for an empty rule, the slot above the top) is the one pushed next.
+  // 6. Reduce by production -n: pop its right side, run the action, then take the
+  // goto of the left side from the state now on top (read after the action, which
+  // cannot change it, so that the goto is not kept across the action). $$ = $1 holds
+  // already: the slot of $1 (for an empty rule, the slot above the top) is the one
+  // pushed next.
   {
     n = -n;
     int reduce = yyreduce[n];  // left side, length * 256, owner * 4096
     top -= (reduce >> 8) & 15;
-    int left = reduce & 255;
-    int below = state_stack[top];
-    state = skip ? retargeted_goto<quiet>(below, left) : plain_goto(below, left);
     if (reduce >= 4096) {
       run_action(n, reduce >> 12, &value_stack[top + 1]);  // rhs[k-1] is symbol k
       yyval_slot = top + 1;
     }
+    int left = reduce & 255;
+    int below = state_stack[top];
+    state = skip ? retargeted_goto<quiet>(below, left) : plain_goto(below, left);
     // After the action, which may switch the tokenizer's modes before a lookahead is
     // read in the state entered.
     if (skip && (quiet ? static_cast<unsigned>(state) >= YYQTRACE : state < 0)) {
