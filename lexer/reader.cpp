@@ -123,25 +123,25 @@ static ssize_t read_physical_line(FILE* stream, char* buffer, size_t keep, bool&
   const char* from = stream->_IO_read_ptr;
   size_t held = static_cast<size_t>(stream->_IO_read_end - from);
 #if defined(__SSE2__)
-  // A short line is found and copied as two blocks of sixteen characters, read
-  // within the stream's buffer (past its held characters the bytes are stale, and
-  // a line end there does not count) and written whole into buffer.
-  if (capacity >= 32 && from >= stream->_IO_buf_base && from + 32 <= stream->_IO_buf_end &&
+  // A line of up to 63 characters is found and copied sixteen characters at a
+  // time, read within the stream's buffer (past its held characters the bytes are
+  // stale, and a line end there does not count) and written whole into buffer.
+  constexpr int SHORT_LINE_SPAN = 64;
+  if (capacity >= SHORT_LINE_SPAN && from >= stream->_IO_buf_base && from + SHORT_LINE_SPAN <= stream->_IO_buf_end &&
       from[0] != DOS_END_OF_FILE) {
-    __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
     const __m128i line_feed = _mm_set1_epi8('\n');
-    uint32_t ends = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, line_feed))) |
-                    static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, line_feed))) << 16;
-    if (held < 32) ends &= (uint32_t{1} << held) - 1;
-    if (ends != 0) {
-      int length = std::countr_zero(ends);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer), low);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + 16), high);
-      stream->_IO_read_ptr = const_cast<char*>(from + length + 1);
-      if (length > 0 && buffer[length - 1] == '\r') length--;
-      buffer[length] = '\0';
-      return true;
+    for (int at = 0; at < SHORT_LINE_SPAN && static_cast<size_t>(at) < held; at += 16) {
+      __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + at), block);
+      uint32_t ends = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, line_feed)));
+      if (held - static_cast<size_t>(at) < 16) ends &= (uint32_t{1} << (held - static_cast<size_t>(at))) - 1;
+      if (ends != 0) {
+        int length = at + std::countr_zero(ends);
+        stream->_IO_read_ptr = const_cast<char*>(from + length + 1);
+        if (length > 0 && buffer[length - 1] == '\r') length--;
+        buffer[length] = '\0';
+        return true;
+      }
     }
   }
 #endif
