@@ -434,4 +434,42 @@ TEST(ReaderLines, ReadSourceLineCutsAndDropsLineEnds) {
   std::fclose(f);
 }
 
+// Lines of every length from 0 to 140, ended by LF and by CR LF in turn, over
+// several buffers of the stream, so that lines start at every offset of a buffer and
+// cross from one into the next: each reads back as its text, cut to 132 characters.
+// The file then fills its 4096-byte blocks with short lines and ends in two lines,
+// the last without a line end, which the stream's buffer holds among the stale line
+// ends of the block before: those do not end it.
+TEST(ReaderLines, ReadSourceLineAtEveryLengthAndPlace) {
+  std::string text;
+  std::vector<std::string> lines;
+  auto add = [&](const std::string& line, const char* end) {
+    lines.push_back(line);
+    text += line + end;
+  };
+  for (int round = 0; text.size() < 40000; round++) {
+    for (int length = 0; length <= 140; length++) {
+      std::string line;
+      for (int i = 0; i < length; i++) line += static_cast<char>('A' + (i + length + round) % 26);
+      add(line, (length + round) % 2 == 0 ? "\n" : "\r\n");
+    }
+  }
+  while (text.size() % 4096 != 0) {
+    size_t left = 4096 - text.size() % 4096;
+    add(std::string(left > 101 ? 100 : left - 1, 'P'), "\n");
+  }
+  for (int i = 0; i < 1024; i++) add("ABC", "\n");
+  add("XYZ", "\n");
+  add("XYZXYZXYZ", "");
+  std::string path = write_file("lengths.f", text);
+  FILE* f = std::fopen(path.c_str(), "r");
+  char buffer[LINEBUF_ROOM];
+  for (size_t k = 0; k < lines.size(); k++) {
+    ASSERT_TRUE(read_source_line(buffer, LINEBUFSZ, f)) << "line " << k;
+    ASSERT_EQ(std::string(buffer), lines[k].substr(0, 132)) << "line " << k;
+  }
+  EXPECT_FALSE(read_source_line(buffer, LINEBUFSZ, f));
+  std::fclose(f);
+}
+
 }  // namespace
