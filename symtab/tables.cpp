@@ -211,15 +211,19 @@ GlobalEntry* add_global_entry(int slot, int type, int cls) {
 // ---- records kept for the run ----
 // Occurrence headers and argument and common lists are never given back. They come
 // from large zeroed blocks, one move of a pointer each, instead of one calloc each
-// (a tenth of the cost of a module end went there). Under AddressSanitizer each
-// record is allocated on its own, so that an overrun still meets a red zone.
+// (a tenth of the cost of a module end went there). The first block is a static
+// one, zero already and touched only where it is used; the C library's calloc
+// would clear a small block page by page, and later blocks are large enough for it
+// to map them fresh. Under AddressSanitizer each record is allocated on its own, so
+// that an overrun still meets a red zone.
 void* table_calloc(size_t count, size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
   return std::calloc(count, size);
 #else
-  constexpr size_t BLOCK = 64 * 1024;
-  static char* next = nullptr;  // first free byte of the current block
-  static size_t left = 0;       // free bytes there
+  constexpr size_t FIRST_BLOCK = 64 * 1024, BLOCK = 1024 * 1024;
+  alignas(16) LARGE_TABLE static char first_block[FIRST_BLOCK];
+  static char* next = first_block;   // first free byte of the current block
+  static size_t left = FIRST_BLOCK;  // free bytes there
   if (size != 0 && count > (SIZE_MAX - 15) / size) return nullptr;
   size_t bytes = (count * size + 15) & ~size_t{15};
   if (bytes > left) {
