@@ -250,7 +250,7 @@ static void advance_in_digits(bool may_count, double count_so_far) {
 
 // Digits with blanks between them, appended to mantissa; returns how many. The
 // digits of an integer part may be the count of a Hollerith constant.
-static int scan_digit_run(double& mantissa, bool integer_part) {
+[[gnu::always_inline]] static inline int scan_digit_run(double& mantissa, bool integer_part) {
   int digits = 0;
   while (is_digit(rd.curr_char)) {
     mantissa = mantissa * 10.0 + (rd.curr_char - '0');
