@@ -148,6 +148,13 @@ enum class Path {
   skip_quiet
 };
 
+// g++'s setting that keeps a switch one jump table; clang has no such attribute.
+#if defined(__clang__)
+#define ONE_JUMP_TABLE_PER_SWITCH
+#else
+#define ONE_JUMP_TABLE_PER_SWITCH [[gnu::optimize("no-bit-tests")]]
+#endif
+
 }  // namespace
 
 // The engine proper, one copy for each path; it returns with yyval settled. The
@@ -155,7 +162,7 @@ enum class Path {
 // productions that share a case (the binary operators, the markers) would otherwise
 // be tested as bit sets, which splits a table into a tree of comparisons.
 template <Path path>
-[[gnu::optimize("no-bit-tests")]] static int parse_input() {
+ONE_JUMP_TABLE_PER_SWITCH static int parse_input() {
   constexpr bool skip = path != Path::every_step;
   constexpr bool quiet = path == Path::skip_quiet;
   int state = 0;         // current state
