@@ -7,7 +7,8 @@
 // The engine holds the lookahead as its column of yydact, the column YYDNONE while
 // none has been read, so that each step is one load: in that column a state that
 // acts without a lookahead has its action, every other state YYDREAD. A reduction
-// reads its production's left side, length and action file from one word, yyreduce.
+// reads its production's left side, length and action (owner above 0) from one word,
+// yyreduce; the actions are cases of one switch, YYACTION_LIST's.
 //
 // The state stack and the value stack grow together: value_stack[i] is the value of
 // the symbol by which state_stack[i] was entered. Both tops are the index top, which
@@ -76,12 +77,18 @@ std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
 int dense_action(int state, int column) { return yydact[state * YYDCOLUMNS + column]; }
 
 // Runs the action of a production, which builds $$ in place in the slot of $1, in the
-// action file that the grammar names for it (owner 1 {stmt}, 2 {expr}).
-[[gnu::always_inline]] inline void run_action(int rule, int owner, Token* rhs) {
-  if (owner == 1)
-    statement_action(rule, rhs, *rhs);
-  else
-    expression_action(rule, rhs, *rhs);
+// action file that the grammar names for it: one case per production, whose call of
+// that file's switch with a constant production leaves that switch's case alone, so
+// that all the actions are one jump table.
+[[gnu::always_inline]] inline void run_action(int rule, Token* rhs) {
+  switch (rule) {
+#define ACTION_CASE(production, action_switch) \
+  case production: \
+    action_switch(production, rhs, *rhs); \
+    break;
+    YYACTION_LIST(ACTION_CASE)
+#undef ACTION_CASE
+  }
 }
 
 // The goto on nonterminal left from state s, as the automaton has it.
@@ -158,9 +165,9 @@ enum class Path {
 }  // namespace
 
 // The engine proper, one copy for each path; it returns with yyval settled. The
-// action switches are part of it, compiled to one jump table each: the groups of
-// productions that share a case (the binary operators, the markers) would otherwise
-// be tested as bit sets, which splits a table into a tree of comparisons.
+// actions are part of it, compiled to one jump table: the groups of productions
+// whose cases do the same (the binary operators, the markers) would otherwise be
+// tested as bit sets, which splits the table into a tree of comparisons.
 template <Path path>
 ONE_JUMP_TABLE_PER_SWITCH static int parse_input() {
   constexpr bool skip = path != Path::every_step;
@@ -260,10 +267,10 @@ reduce:
   // pushed next.
   {
     n = -n;
-    int reduce = yyreduce[n];  // left side, length * 256, owner * 4096
+    int reduce = yyreduce[n];  // left side, length * 256, owner * 4096 (an action)
     top -= (reduce >> 8) & 15;
     if (reduce >= 4096) {
-      run_action(n, reduce >> 12, &value_stack[top + 1]);  // rhs[k-1] is symbol k
+      run_action(n, &value_stack[top + 1]);  // rhs[k-1] is symbol k
       yyval_slot = top + 1;
     }
     int left = reduce & 255;

@@ -1346,6 +1346,13 @@ std::string header_text() {
   h += "};\nextern const ParseTables yytables;\n";
   for (const TableText& t : int16_tables())
     h += "inline constexpr const auto& " + std::string(t.name) + " = yytables." + t.name + ";\n";
+  // The engine's dispatch: one case per production with an action, each calling the
+  // switch of its action file with the production as a constant.
+  h += "\n// The productions that run an action, and the switch that has their case.\n#define YYACTION_LIST(X)";
+  for (size_t p = 0; p < prods.size(); ++p)
+    if (prods[p].action)
+      h += " \\\n  X(" + std::to_string(p) + ", " + (prods[p].owner == 1 ? "statement_action" : "expression_action") + ")";
+  h += "\n\n";
   h += "extern const char* const yyrule_text[YYNPROD];     // \"assignment_stmt: lvalue = ...\"\n";
   h += "extern const char* const yynonterm_name[YYNNONTERM];\n";
   h += "extern const GrammarTerminal yyterminals[YYNTERMINALS];\n";
