@@ -233,29 +233,9 @@ void type_assignment(const Token& target, const Token& equals, const Token& valu
   note_set(target);
 }
 
-// The flags a variable's entry gives its value.
-static int16_t variable_flags(const LocalEntry* e) {
-  int16_t flags = e->par ? EXPR_CONST : EXPR_LVALUE;
-  if (e->ary) flags |= EXPR_ARRAY;
-  if (e->s || e->com || e->par || e->arg) flags |= EXPR_SET;
-  if (e->asg) flags |= EXPR_ASSIGNED;
-  if (e->ubs) flags |= EXPR_USED_BEFORE_SET;
-  return flags;
-}
-
-void type_name_primary(const Token& name, Token& result) {
-  int slot = name.value.int_val;
-  LocalEntry* e = hashtab[slot].loc;
-  if (e == nullptr) e = ensure_local(name);
-  int16_t flags = EXPR_NAME;
-  if (e->class_ == C_VAR) flags |= variable_flags(e);
-  else if (e->class_ == C_STMTFUN) flags |= EXPR_STMT_FUN;
-  result.value.int_val = static_cast<int16_t>(slot);
-  result.token_class = static_cast<int16_t>(make_type_byte(e->class_, effective_type(e)));
-  result.token_subclass = flags;
-  if (grammar)
-    fprintf(output_stream, "\nprimary %s: class=0x%x subclass=0x%x", slot_name(slot),
-            static_cast<unsigned>(result.token_class), static_cast<unsigned>(result.token_subclass));
+void trace_primary(int slot, const Token& result) {
+  fprintf(output_stream, "\nprimary %s: class=0x%x subclass=0x%x", slot_name(slot),
+          static_cast<unsigned>(result.token_class), static_cast<unsigned>(result.token_subclass));
 }
 
 void type_func_result(const Token& name, const Token& args, Token& result) {

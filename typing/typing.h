@@ -6,7 +6,9 @@
 
 #include "base/codes.h"
 #include "base/expr_value.h"
+#include "base/options.h"
 #include "base/token.h"
+#include "symtab/symtab.h"
 
 // The type tables have one row and one column per computational type: the codes
 // undf intg real dble cplx logl char holl in their own places, then dcpx.
@@ -26,7 +28,29 @@ extern const int8_t assign_type_table[TYPE_TABLE_SIZE][TYPE_TABLE_SIZE];
 void type_binary(const Token& left, const Token& op, const Token& right, Token& result);
 void type_unary(const Token& op, const Token& operand, Token& result);
 void type_assignment(const Token& target, const Token& equals, const Token& value);
-void type_name_primary(const Token& name, Token& result);
+
+// The value of a name as a primary: its slot, its class and type, and the flags its
+// entry gives it (an entry is made for a name that has none). Inline: the parser
+// types every name of every expression this way.
+[[gnu::cold]] void trace_primary(int slot, const Token& result);  // -grammar
+inline void type_name_primary(const Token& name, Token& result) {
+  int slot = name.value.int_val;
+  const LocalEntry* e = ensure_local(name);
+  int16_t flags = EXPR_NAME;
+  if (e->class_ == C_VAR) {
+    flags |= e->par ? EXPR_CONST : EXPR_LVALUE;
+    if (e->ary) flags |= EXPR_ARRAY;
+    if (e->s || e->com || e->par || e->arg) flags |= EXPR_SET;
+    if (e->asg) flags |= EXPR_ASSIGNED;
+    if (e->ubs) flags |= EXPR_USED_BEFORE_SET;
+  } else if (e->class_ == C_STMTFUN) {
+    flags |= EXPR_STMT_FUN;
+  }
+  result.value.int_val = static_cast<int16_t>(slot);
+  result.token_class = static_cast<int16_t>(make_type_byte(e->class_, effective_type(e)));
+  result.token_subclass = flags;
+  if (grammar) trace_primary(slot, result);
+}
 void type_func_result(const Token& name, const Token& args, Token& result);
 
 // Folding of an operation whose result is a constant INTEGER: stores the 16-bit value
