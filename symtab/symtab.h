@@ -213,7 +213,7 @@ uint32_t plain_hash(const char* name);
 inline uint32_t next_probe(uint32_t h) { return h + 1; }
 int slot_for_name(const char* name);
 // The same, for a caller that has computed name_hash(name) while scanning the name.
-int slot_for_hashed_name(const char* name, uint32_t hash);
+inline int slot_for_hashed_name(const char* name, uint32_t hash);
 // The slot of a fixed text ("%MAIN", "%BLANK") that is kept by pointer, not copied.
 int slot_for_fixed_name(const char* text);
 // The slot holding name, or -1 when the name is not in the table; creates nothing.
@@ -252,3 +252,31 @@ Token* reverse_list(Token* head);
 void reset_local_tables();
 void reset_global_names();
 void set_input_file_name(const char* name);
+
+// ---- the name lookup, inline: the tokenizer looks up every name it reads --------
+
+// Whether two names are the same text. Names are a few characters: a loop here
+// costs less than a call, and keeps the probe free of calls.
+inline bool same_name(const char* a, const char* b) {
+  for (; *a == *b; ++a, ++b)
+    if (*a == '\0') return true;
+  return false;
+}
+
+// The probe sequence of name ends at its own slot or at a free one.
+inline int probe_slot_from(const char* name, uint32_t h) {
+  for (;; h = next_probe(h)) {
+    int slot = static_cast<int>(h % HASHSZ);
+    const char* text = hashtab[slot].name;
+    if (text == nullptr || same_name(text, name)) return slot;
+  }
+}
+
+// Names the free slot at the end of name's probe sequence; returns slot.
+int name_free_slot(int slot, const char* name);
+
+// Most names are already in the table: that path makes no call.
+inline int slot_for_hashed_name(const char* name, uint32_t hash) {
+  int slot = probe_slot_from(name, hash);
+  return hashtab[slot].name != nullptr ? slot : name_free_slot(slot, name);
+}

@@ -88,23 +88,6 @@ uint32_t name_hash(const char* name) {
   return hash_chars(name, n);
 }
 
-// Whether two names are the same text. Names are a few characters: a loop here
-// costs less than a call, and keeps the probe free of calls.
-static bool same_name(const char* a, const char* b) {
-  for (; *a == *b; ++a, ++b)
-    if (*a == '\0') return true;
-  return false;
-}
-
-// The probe sequence of name ends at its own slot or at a free one.
-static int probe_slot_from(const char* name, uint32_t h) {
-  for (;; h = next_probe(h)) {
-    int slot = static_cast<int>(h % HASHSZ);
-    const char* text = hashtab[slot].name;
-    if (text == nullptr || same_name(text, name)) return slot;
-  }
-}
-
 static int probe_slot(const char* name) { return probe_slot_from(name, name_hash(name)); }
 
 int lookup_slot(const char* name) {
@@ -114,19 +97,12 @@ int lookup_slot(const char* name) {
 
 int slot_for_name(const char* name) { return slot_for_hashed_name(name, name_hash(name)); }
 
-// Names the free slot at the end of name's probe sequence.
-[[gnu::noinline]] static int name_free_slot(int slot, const char* name) {
+int name_free_slot(int slot, const char* name) {
   HashSlot& filled = fill_slot(slot);
   filled = HashSlot{};
   filled.name = store_local_name(name);
   note_named_slot(slot);
   return slot;
-}
-
-// Most names are already in the table: that path makes no call.
-int slot_for_hashed_name(const char* name, uint32_t hash) {
-  int slot = probe_slot_from(name, hash);
-  return hashtab[slot].name != nullptr ? slot : name_free_slot(slot, name);
 }
 
 int slot_for_fixed_name(const char* text) {
