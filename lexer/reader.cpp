@@ -404,12 +404,13 @@ static void set_fast_limit() {
     reader.fast_limit = rd.peek_index < 0 && rd.peek_char == EOS && reader.fast_end > 0 ? 1 : 0;
 }
 
-// The line under rd.peek_char is over: reads on to the next line with text; false at
-// end of file. Out of line, so that the careful path of the other characters stays
+// The line under rd.peek_char is over (line_is_over): reads on to the next line
+// with text; false at end of file. Out of line, so that the careful path of the other characters stays
 // short.
 [[gnu::noinline]] static bool read_past_line_end() {
-  while (line_is_over())
+  do
     if (!read_next_line()) return false;
+  while (line_is_over());
   return true;
 }
 
