@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/capacity.h"
 #include "base/diagnostics.h"
 #include "base/baseline.h"
@@ -201,7 +203,17 @@ void make_env_name(char* buffer, const char* name) {
   *out = '\0';
 }
 
+// Whether any variable of the environment begins with KORVANE_: one pass over it,
+// where looking up every option's name would pass over it once a name (most runs,
+// such as those of a build, set none).
+static bool any_korvane_variable() {
+  for (char** v = environ; v != nullptr && *v != nullptr; v++)
+    if (strncmp(*v, "KORVANE_", 8) == 0) return true;
+  return false;
+}
+
 void read_env_settings() {
+  if (!any_korvane_variable()) return;
   char env_name[32];
   for (const SwitchOption& sw : switches) {
     make_env_name(env_name, sw.name);
@@ -422,6 +434,7 @@ static bool read_long_word(const char* word) {
 // The options with a value from KORVANE_ and the name in capitals, "-" as "_"; a
 // folder list is separated by ":".
 static bool read_long_env() {
+  if (!any_korvane_variable()) return true;
   for (const LongOption& lo : long_options) {
     if (lo.kind == LK_FLAG) continue;
     char env_name[40];
