@@ -7,6 +7,7 @@
 #include "symtab/intrinsics.h"
 
 #include <cstring>
+#include <string>
 #include <iterator>
 
 #include "base/diagnostics.h"
@@ -28,7 +29,7 @@ constexpr bool STD = false, EXT = true;
 }  // namespace
 
 // ---- intrinsic tables ----
-const IntrinsicEntry intrinsic_table[] = {
+constexpr IntrinsicEntry intrinsic_table[] = {
     // name      num_args  arg_types    result_type  result_of_dcpx  nonstandard
     /*  0 */ {"INT", 1, I | R | D | C | Z, T_INTG, T_INTG, STD},
     {"IFIX", 1, R, T_INTG, T_UNDF, STD},
@@ -139,18 +140,32 @@ static_assert(std::size(intrinsic_table) == NUM_INTRINSICS,
 
 uint8_t intrinsic_index[INTRINS_HASHSZ];  // row number per cell, INTRINS_EMPTY when free
 
-uint32_t build_intrinsic_index() {
-  uint32_t clashes = 0;
-  std::memset(intrinsic_index, INTRINS_EMPTY, sizeof intrinsic_index);
+// The index is laid out at compile time, each row by the probe the lookup follows
+// (plain_hash of its whole name), in table order; a run copies it.
+struct IntrinsicLayout {
+  uint8_t cells[INTRINS_HASHSZ];
+  uint32_t clashes;  // probes that met a cell in use
+};
+
+static constexpr IntrinsicLayout lay_out_intrinsics() {
+  IntrinsicLayout layout{};
+  for (uint8_t& cell : layout.cells) cell = INTRINS_EMPTY;
   for (int row = 0; row < NUM_INTRINSICS; row++) {
-    uint32_t h = plain_hash(intrinsic_table[row].name);
-    while (intrinsic_index[h % INTRINS_HASHSZ] != INTRINS_EMPTY) {
+    const char* name = intrinsic_table[row].name;
+    uint32_t h = hash_chars(name, std::char_traits<char>::length(name));
+    while (layout.cells[h % INTRINS_HASHSZ] != INTRINS_EMPTY) {
       h = next_probe(h);
-      clashes++;
+      layout.clashes++;
     }
-    intrinsic_index[h % INTRINS_HASHSZ] = static_cast<uint8_t>(row);
+    layout.cells[h % INTRINS_HASHSZ] = static_cast<uint8_t>(row);
   }
-  return clashes;
+  return layout;
+}
+static constexpr IntrinsicLayout intrinsic_layout = lay_out_intrinsics();
+
+uint32_t build_intrinsic_index() {
+  std::memcpy(intrinsic_index, intrinsic_layout.cells, sizeof intrinsic_index);
+  return intrinsic_layout.clashes;
 }
 
 const IntrinsicEntry* lookup_intrinsic(const char* name) {

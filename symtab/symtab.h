@@ -208,9 +208,24 @@ struct SlotLog {
 extern SlotLog slot_log;
 
 // ---- operations --------------------------------------------------------------
+// The hash of the first n characters of name: their groups of four, each read as a
+// big-endian number (zero-padded), XORed. Constant-evaluable, so that fixed tables
+// of names can be laid out at compile time.
+constexpr uint32_t hash_chars(const char* name, size_t n) {
+  uint32_t h = 0;
+  for (size_t i = 0; i < n; i += 4) {
+    uint32_t word = 0;
+    for (size_t k = 0; k < 4; k++) {
+      uint32_t c = (i + k < n) ? static_cast<unsigned char>(name[i + k]) : 0;
+      word |= c << (24 - 8 * k);
+    }
+    h ^= word;
+  }
+  return h;
+}
 uint32_t name_hash(const char* name);
 uint32_t plain_hash(const char* name);
-inline uint32_t next_probe(uint32_t h) { return h + 1; }
+constexpr uint32_t next_probe(uint32_t h) { return h + 1; }
 int slot_for_name(const char* name);
 // The same, for a caller that has computed name_hash(name) while scanning the name.
 inline int slot_for_hashed_name(const char* name, uint32_t hash);

@@ -67,19 +67,6 @@ static void note_named_slot(int slot) {
 }
 
 // ---- hashing ----
-static uint32_t hash_chars(const char* name, size_t n) {
-  uint32_t h = 0;
-  for (size_t i = 0; i < n; i += 4) {
-    uint32_t word = 0;
-    for (size_t k = 0; k < 4; k++) {
-      uint32_t c = (i + k < n) ? static_cast<unsigned char>(name[i + k]) : 0;
-      word |= c << (24 - 8 * k);
-    }
-    h ^= word;
-  }
-  return h;
-}
-
 uint32_t plain_hash(const char* name) { return hash_chars(name, std::strlen(name)); }
 
 uint32_t name_hash(const char* name) {
