@@ -208,7 +208,7 @@ void make_env_name(char* buffer, const char* name) {
 // such as those of a build, set none).
 static bool any_korvane_variable() {
   for (char** v = environ; v != nullptr && *v != nullptr; v++)
-    if (strncmp(*v, "KORVANE_", 8) == 0) return true;
+    if ((*v)[0] == 'K' && strncmp(*v, "KORVANE_", 8) == 0) return true;
   return false;
 }
 
