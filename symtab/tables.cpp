@@ -138,9 +138,9 @@ LocalEntry* add_local_entry(int slot, int type, int cls) {
   if (loc_symtab_top >= LOCSYMTABSZ) FATAL(MSG_FATAL_LOCAL_SYMTAB, FATAL_PARAGRAPH);
   slot_log.local_entry_slot[loc_symtab_top] = static_cast<int16_t>(slot);
   LocalEntry* entry = &loc_symtab[loc_symtab_top++];
-  if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = LocalEntry{};
   HashSlot& filled = fill_slot(slot);
+  if (filled.name == nullptr) note_named_slot(slot);  // filled without a name
   if (cls == C_COMMON)
     filled.Cloc = entry;
   else
@@ -156,9 +156,9 @@ LocalEntry* add_local_entry(int slot, int type, int cls) {
 GlobalEntry* add_global_entry(int slot, int type, int cls) {
   if (glob_symtab_top >= GLOBSYMTABSZ) FATAL(MSG_FATAL_GLOBAL_SYMTAB, FATAL_PARAGRAPH);
   GlobalEntry* entry = &glob_symtab[glob_symtab_top++];
-  if (hashtab[slot].name == nullptr) note_named_slot(slot);  // filled without a name
   *entry = GlobalEntry{};
   HashSlot& filled = fill_slot(slot);
+  if (filled.name == nullptr) note_named_slot(slot);  // filled without a name
   if (cls == C_COMMON)
     filled.Cglob = entry;
   else
