@@ -13,7 +13,6 @@
 
 struct FindingSink {
   FindingSeverity worst_severity = FSEV_NONE;                                    // worst finding closed so far
-  Finding pending;                                                               // the finding being gathered
   std::string message_unit;                                                      // the unit located messages are found in, named by the parser
   unsigned heading_printed = 0;                                                  // the serial of the heading of positions printed last
   std::string heading_waiting;                                                   // the text of the heading held by the pending finding
@@ -23,5 +22,8 @@ struct FindingSink {
   long findings_written = 0;                                                     // findings written in the gcc or sarif format
   long findings_left_out = 0;                                                    // findings past --max-results
   std::unordered_map<uint64_t, int> fingerprints_seen;                           // fingerprint: results so far
+  // Last: the fields above are set at start-up, and the 66 KB of the pending
+  // finding's places are touched only where a finding is written.
+  Finding pending;  // the finding being gathered
 };
 extern FindingSink sink;
