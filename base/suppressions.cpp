@@ -88,7 +88,7 @@ void scan_suppression_comment(const char* file, unsigned line, const char* text)
   }
 }
 
-void suppression_statement_starts(const char* file, unsigned line) {
+void suppression_comments_take_statement(const char* file, unsigned line) {
   // The statement before this one is complete; the comments waiting in this file
   // take this one.
   sup.growing.clear();

@@ -31,7 +31,12 @@ void suppressions_reset();
 // A comment line of file at line; records a suppression if the line is one.
 void scan_suppression_comment(const char* file, unsigned line, const char* text);
 // An initial line of a statement, and a continuation line.
-void suppression_statement_starts(const char* file, unsigned line);
+void suppression_comments_take_statement(const char* file, unsigned line);
+// Inline: the reader calls it at every statement, and most statements of most files
+// have no suppression comment waiting or growing.
+inline void suppression_statement_starts(const char* file, unsigned line) {
+  if (!sup.waiting.empty() || !sup.growing.empty()) suppression_comments_take_statement(file, line);
+}
 void suppression_statement_continues(const char* file, unsigned line);
 // The index in sup.list of the suppression covering a finding of kind id placed at
 // file and line (file null: none), marked used; -1 when none covers it. The kinds
