@@ -86,7 +86,7 @@ int slot_for_name(const char* name) { return slot_for_hashed_name(name, name_has
 
 int name_free_slot(int slot, const char* name) {
   HashSlot& filled = fill_slot(slot);
-  filled = HashSlot{};
+  filled = HashSlot{};  // a slot filled without a name (a free one is zero already)
   filled.name = store_local_name(name);
   note_named_slot(slot);
   return slot;
@@ -109,12 +109,18 @@ const char* slot_name(int slot) {
 }
 
 // ---- name space ----
+// Copied and measured in one pass (names are a few characters); a name that does not
+// fit is fatal before the space is taken, and nothing is written past the free space.
 char* store_local_name(const char* text) {
-  uint32_t len = static_cast<uint32_t>(std::strlen(text));
-  if (loc_str_top + len + 1 > glob_str_top) FATAL(MSG_FATAL_LOCAL_NAMES, FATAL_PARAGRAPH);
   char* copy = &strspace[loc_str_top];
-  std::memcpy(copy, text, len + 1);
-  loc_str_top += len + 1;
+  uint32_t room = glob_str_top - loc_str_top;  // free characters between the two ends
+  uint32_t i = 0;
+  for (;; i++) {
+    if (i >= room) FATAL(MSG_FATAL_LOCAL_NAMES, FATAL_PARAGRAPH);
+    copy[i] = text[i];
+    if (text[i] == '\0') break;
+  }
+  loc_str_top += i + 1;
   return copy;
 }
 
