@@ -73,15 +73,6 @@ static void ring_set_s(LocalEntry* start) {
   } while (e != start);
 }
 
-static void ring_use(LocalEntry* start) {
-  LocalEntry* e = start;
-  do {
-    if (!e->s) e->ubs = 1;
-    e->u = 1;
-    e = e->equiv_next;
-  } while (e != start);
-}
-
 // ---- program units ----
 void decl_module(int type, const Token& name, const Token* dummy_list) {
   int slot = name.value.int_val;
@@ -383,18 +374,6 @@ void forget_use_before_set(const Token& /*target*/) {
 }
 
 // ---- uses and sets ----
-void note_use(const Token& name) { ring_use(ensure_local(name)); }
-
-void note_set(const Token& name) {
-  LocalEntry* start = ensure_local(name);
-  LocalEntry* e = start;
-  do {
-    e->s = 1;
-    e->asg = 1;
-    e = e->equiv_next;
-  } while (e != start);
-}
-
 void note_implied_do_var(const Token& name) {
   note_set(name);
   note_use(name);

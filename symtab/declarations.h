@@ -44,8 +44,28 @@ bool set_implicit_range(int type, int first, int last);
 void decl_stmt_fun(const Token& name, Token* dummy_list);
 
 // ---- references ----
-void note_use(const Token& name);
-void note_set(const Token& name);
+// A use of the name: it and the names equivalenced with it are used, and used
+// before set where not set. Inline, as note_set: expressions use and set names
+// tens of thousands of times a run.
+inline void ring_use(LocalEntry* start) {
+  LocalEntry* e = start;
+  do {
+    if (!e->s) e->ubs = 1;
+    e->u = 1;
+    e = e->equiv_next;
+  } while (e != start);
+}
+inline void note_use(const Token& name) { ring_use(ensure_local(name)); }
+// A set of the name: it and the names equivalenced with it are set and assigned.
+inline void note_set(const Token& name) {
+  LocalEntry* start = ensure_local(name);
+  LocalEntry* e = start;
+  do {
+    e->s = 1;
+    e->asg = 1;
+    e = e->equiv_next;
+  } while (e != start);
+}
 void note_implied_do_var(const Token& name);
 void note_param_use(const Token& name);
 void note_assign_target(const Token& name);
