@@ -9,8 +9,9 @@
 
 constexpr int LINEBUFSZ = MAXLINELEN + 1;  // 132 characters of text and a terminator
 // The room behind src.line_buf and src.prev_buf: LINEBUFSZ rounded up to 16 bytes, so
-// that the reader may look at a line 16 bytes at a time up to its terminator.
-constexpr int LINEBUF_ROOM = (LINEBUFSZ + 15) / 16 * 16;
+// that the reader may look at a line 16 bytes at a time up to its terminator, and one
+// block more, so that the tokenizer may read 16 bytes from any character of a line.
+constexpr int LINEBUF_ROOM = (LINEBUFSZ + 15) / 16 * 16 + 16;
 
 // The reader's position: the character the tokenizer looks at, the one after it, and
 // the newest line read. An INCLUDE saves the record whole and restores it after the

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/diagnostics.h"
 #include "base/streams.h"
@@ -389,10 +392,67 @@ static int scan_fast_word(char* text) {
   return k + 1;
 }
 
+#if defined(__SSE2__)
+// A word that begins at rd.curr_char, has fewer than 16 characters and ends within
+// the line's fast zone (its last character at the zone's last character at the
+// latest), read as one 16-byte block of src.line_buf: its characters are told, put
+// in upper case and zero-padded in the block, stored into text whole (the padding
+// keyword_row and the hash need) and hashed there by folding the block's four groups;
+// then moved over as scan_fast_word moves. Returns the word's length, or 0 (nothing
+// read nor moved) for any other word.
+static int scan_block_word(char* text, uint32_t& hash) {
+  int run = fast_run();
+  int start = rd.peek_index - 1;
+  if (run <= 0 || static_cast<unsigned char>(src.line_buf[start]) != rd.curr_char) return 0;
+  static_assert(MAXLINELEN - 1 + 16 <= LINEBUF_ROOM, "a block read from any character stays in the line's room");
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src.line_buf + start));
+  // A letter, in either case, is 'a' to 'z' once bit 5 is set; a byte below the
+  // range wraps to a large one, so one unsigned minimum tells each range.
+  __m128i letter_off = _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+  __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(letter_off, _mm_set1_epi8(25)), letter_off);
+  __m128i digit_off = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+  __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(digit_off, _mm_set1_epi8(9)), digit_off);
+  __m128i word = _mm_or_si128(_mm_or_si128(letter, digit), _mm_cmpeq_epi8(v, _mm_set1_epi8('_')));
+  int n = std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(word)));
+  // The character after the word must have been seen in the block, and the word must
+  // lie in the fast zone (block index run + 1 is its last character).
+  if (n >= 16 || n > run + 2) return 0;
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  __m128i kept = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);
+  // A lower-case letter has bit 5 set, an upper-case one has not.
+  __m128i upper = _mm_xor_si128(v, _mm_and_si128(letter, _mm_and_si128(v, _mm_set1_epi8(0x20))));
+  upper = _mm_and_si128(upper, kept);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(text), upper);
+  // The xor of the four groups, each group read first character in the top byte.
+  __m128i fold = _mm_xor_si128(upper, _mm_shuffle_epi32(upper, 0x4E));
+  fold = _mm_xor_si128(fold, _mm_shuffle_epi32(fold, 0xB1));
+  uint32_t group = static_cast<uint32_t>(_mm_cvtsi128_si32(fold));
+  hash = __builtin_bswap32(group);
+  if (n <= run) {
+    advance_fast(n);
+    return n;
+  }
+  // The word reaches the end of the fast zone: its last characters are moved over as
+  // advance_char moves, which reads on past the line end.
+  advance_fast(run);
+  advance_char();
+  if (n == run + 2) advance_char();
+  return n;
+}
+#endif
+
 static void scan_word() {
   WordScan w;
-  int n = scan_fast_word(w.text);
-  if (n > MAXIDSIZE) n = MAXIDSIZE;
+  uint32_t hash = 0;
+  int block = 0;
+#if defined(__SSE2__)
+  block = scan_block_word(w.text, hash);
+#endif
+  int n = block;
+  if (block == 0) {
+    n = scan_fast_word(w.text);
+    if (n > MAXIDSIZE) n = MAXIDSIZE;
+  }
   while (is_word_char(rd.curr_char)) {
     if (n < MAXIDSIZE) w.text[n++] = char_tables.upper[rd.curr_char & 0xFF];
     // The rest of the word that lies in the line's fast zone is read straight from
@@ -415,9 +475,12 @@ static void scan_word() {
     if (tokens) fprintf(output_stream, "\nEdit descriptor:\t%s", w.text);
     return;
   }
-  // The terminator, the padding of the last group and that of the keyword comparison.
-  std::memset(&w.text[n], 0, KEYWORD_PADDED);
-  uint32_t hash = word_hash(w, n);
+  // The terminator, the padding of the last group and that of the keyword comparison,
+  // unless the block holds the whole word already, padded and hashed.
+  if (n != block) {
+    std::memset(&w.text[n], 0, KEYWORD_PADDED);
+    hash = word_hash(w, n);
+  }
   int row = keyword_row(w.text, hash);
   int code = 0;
   // Most words are no table word: they are identifiers without a call.

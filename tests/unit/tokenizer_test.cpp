@@ -2,6 +2,7 @@
 // fixed names, and the exact token trace.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -281,6 +282,65 @@ TEST(Tokenizer, FixedNameTokens) {
   Token again{};
   make_name_token(again, "%MAIN");
   EXPECT_EQ(again.value.int_val, t.value.int_val);
+}
+
+// Words of every length from every column of the statement field, in both cases and
+// with digits and "_", followed by the end of the line, by "=", by "(" or cut by the
+// column limit: each is one identifier, in upper case, cut at column 72 and then to
+// 31 characters, and the token after it is the one that follows in the field.
+TEST(Tokenizer, WordsAtEveryColumnAndLength) {
+  const char* pattern = "aB3_xYz9Qw";
+  struct Follow {
+    const char* text;
+    int offset;  // of the token's character in text
+    int token;
+  };
+  const Follow follows[] = {{"", 0, EOS}, {" = 1", 1, '='}, {"(1)", 0, '('}, {"=1", 0, '='}};
+  for (int col = 7; col <= 72; col++) {
+    for (int length = 1; length <= 40; length++) {
+      for (const Follow& f : follows) {
+        std::string word;
+        for (int i = 0; i < length; i++) word += pattern[i % 10];
+        std::string line = std::string(static_cast<size_t>(col - 1), ' ') + word + f.text + "\n";
+        std::vector<Token> t = tokenize(line.c_str());
+        std::string want;
+        for (int i = 0; i < length && col + i <= 72 && want.size() < 31; i++)
+          want += static_cast<char>(std::toupper(static_cast<unsigned char>(word[static_cast<size_t>(i)])));
+        int next = f.token != EOS && col + length + f.offset <= 72 ? f.token : EOS;
+        ASSERT_GE(t.size(), 2u) << line;
+        ASSERT_EQ(t[0].token_class, tok_identifier) << line;
+        EXPECT_STREQ(slot_name(t[0].value.int_val), want.c_str()) << line;
+        EXPECT_EQ(t[0].col_no, col) << line;
+        EXPECT_EQ(t[1].token_class, next) << line;
+        EXPECT_EQ(counts.error_count, 0) << line;
+      }
+    }
+  }
+}
+
+// The characters next to the letters and digits in the character set, and bytes above
+// 127, end a word.
+TEST(Tokenizer, CharactersBesideTheWordRanges) {
+  std::vector<Token> t = tokenize(
+      "      AZ:az/Z9_@Q{B`C[D\xe1"
+      "E0\xc1\n");
+  EXPECT_EQ(classes(t),
+            "tok_identifier : tok_identifier / tok_identifier tok_identifier tok_identifier "
+            "tok_identifier tok_identifier tok_identifier EOS EOS END");
+  const char* want[] = {"AZ", "AZ", "Z9_", "Q", "B", "C", "D", "E0"};
+  const int at[] = {0, 2, 4, 5, 6, 7, 8, 9};
+  for (int i = 0; i < 8; i++) EXPECT_STREQ(slot_name(t[static_cast<size_t>(at[i])].value.int_val), want[i]) << i;
+  EXPECT_EQ(counts.error_count, 6);
+}
+
+// A keyword is told from the same block: at every column, in either case.
+TEST(Tokenizer, KeywordsAtEveryColumn) {
+  for (int col = 7; col <= 64; col++) {
+    std::string line = std::string(static_cast<size_t>(col - 1), ' ') + (col % 2 ? "CONTINUE" : "continue") + "\n";
+    std::vector<Token> t = tokenize(line.c_str());
+    EXPECT_EQ(t[0].token_class, tok_CONTINUE) << line;
+    EXPECT_EQ(t[1].token_class, EOS) << line;
+  }
 }
 
 struct NumberCase {
