@@ -123,6 +123,39 @@ constexpr std::array<KeywordText, NUM_KEYWORDS> make_keyword_texts() {
 }
 constexpr std::array<KeywordText, NUM_KEYWORDS> keyword_texts = make_keyword_texts();
 
+// keyword_index, built at compile time with the first multiplier (from the golden
+// ratio's, by steps of two) under which no two keywords share a cell.
+constexpr bool index_is_perfect(uint32_t mult) {
+  bool taken[KEYWORD_INDEX_SIZE] = {};
+  for (const KeywordEntry& kw : keyword_table) {
+    int cell = static_cast<int>((hash_chars(kw.name, static_cast<size_t>(name_length(kw.name))) * mult) >> 24);
+    if (taken[cell]) return false;
+    taken[cell] = true;
+  }
+  return true;
+}
+
+constexpr uint32_t first_perfect_multiplier() {
+  uint32_t mult = 0x9E3779B1u;
+  while (!index_is_perfect(mult)) mult += 2;
+  return mult;
+}
+static_assert(KEYWORD_INDEX_MULT == first_perfect_multiplier(),
+              "KEYWORD_INDEX_MULT must be first_perfect_multiplier() for the keyword table");
+
+constexpr std::array<int8_t, KEYWORD_INDEX_SIZE> make_keyword_index() {
+  std::array<int8_t, KEYWORD_INDEX_SIZE> index{};
+  for (int8_t& cell : index) cell = -1;
+  for (int row = 0; row < NUM_KEYWORDS; row++) {
+    const char* name = keyword_table[row].name;
+    index[static_cast<size_t>(keyword_index_cell(hash_chars(name, static_cast<size_t>(name_length(name)))))] =
+        static_cast<int8_t>(row);
+  }
+  return index;
+}
+constexpr std::array<int8_t, KEYWORD_INDEX_SIZE> keyword_index = make_keyword_index();
+static_assert(NUM_KEYWORDS <= INT8_MAX, "a keyword row fits a cell of keyword_index");
+
 constexpr bool keywords_fit() {
   for (const KeywordEntry& kw : keyword_table)
     if (name_length(kw.name) > KEYWORD_MAX_LEN) return false;

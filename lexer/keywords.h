@@ -47,11 +47,21 @@ struct KeywordText {
 };
 extern const std::array<KeywordText, NUM_KEYWORDS> keyword_texts;
 
+// The index the tokenizer looks a word up by: a cell per value of the top byte of
+// plain_hash(word) * KEYWORD_INDEX_MULT, holding the row of the keyword whose cell
+// it is, or -1. The multiplier is the first that gives every keyword a cell of its
+// own (checked at compile time beside the table), so that a word costs a multiply
+// and one load instead of a division by the slot count of keyword_hash.
+constexpr uint32_t KEYWORD_INDEX_MULT = 0x9E3779FBu;
+constexpr int KEYWORD_INDEX_SIZE = 256;
+extern const std::array<int8_t, KEYWORD_INDEX_SIZE> keyword_index;
+constexpr int keyword_index_cell(uint32_t hash) { return static_cast<int>((hash * KEYWORD_INDEX_MULT) >> 24); }
+
 // The row of word in the keyword table, or -1 when the word is not a table name.
 // word is zero-padded to KEYWORD_PADDED bytes (a longer word is no keyword: leave it
 // all zeros) and hash is plain_hash(word).
 inline int keyword_row(const char* word, uint32_t hash) {
-  int row = keyword_hash[hash % KEYHASHSZ];
+  int row = keyword_index[static_cast<size_t>(keyword_index_cell(hash))];
   if (row < 0) return -1;
   uint64_t lo, hi;
   std::memcpy(&lo, word, sizeof lo);

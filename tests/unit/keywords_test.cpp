@@ -27,6 +27,21 @@ TEST(KeywordHash, SlotIsPlainHashModulo195) {
   EXPECT_EQ(keyword_slot("EQUIVALENCE"), static_cast<int>(plain_hash("EQUIVALENCE") % 195));
 }
 
+// The index the tokenizer looks words up by finds each keyword's row from its
+// padded text and hash, and no row for words that are not table names.
+TEST(KeywordIndex, FindsEveryKeywordAndNoOtherWord) {
+  for (int row = 0; row < NUM_KEYWORDS; row++) {
+    char padded[KEYWORD_PADDED] = {};
+    std::memcpy(padded, keyword_table[row].name, std::strlen(keyword_table[row].name));
+    EXPECT_EQ(keyword_row(padded, plain_hash(padded)), row) << keyword_table[row].name;
+  }
+  for (const char* word : {"DOX", "ENDD", "REALS", "X", "GOTOX", "EQUIVALENCES", "A1", "READ_"}) {
+    char padded[KEYWORD_PADDED] = {};
+    std::memcpy(padded, word, std::strlen(word));
+    EXPECT_EQ(keyword_row(padded, plain_hash(padded)), -1) << word;
+  }
+}
+
 TEST(KeywordHashDeathTest, ClashEndsTheRunWithStatusOne) {
   // Groups of four characters are combined by exclusive or, so ABCDABCDX hashes
   // like X.
