@@ -333,6 +333,30 @@ TEST(Tokenizer, CharactersBesideTheWordRanges) {
   EXPECT_EQ(counts.error_count, 6);
 }
 
+// Runs of white space of every length from every column, blanks with a form feed,
+// a vertical tab or a carriage return among them, are moved over to the next token,
+// unless they reach the column limit.
+TEST(Tokenizer, WhiteRunsOfEveryLength) {
+  const char others[] = {'\f', '\v', '\r'};
+  for (int col = 8; col <= 72; col++) {
+    for (int length = 1; length <= 70; length++) {
+      std::string run(static_cast<size_t>(length), ' ');
+      run[static_cast<size_t>((col + length) % length)] = others[(col + length) % 3];
+      std::string line = std::string(static_cast<size_t>(col - 2), ' ') + "A" + run + "B\n";
+      std::vector<Token> t = tokenize(line.c_str());
+      ASSERT_EQ(t[0].token_class, tok_identifier) << line;
+      EXPECT_EQ(t[0].col_no, col - 1) << line;
+      if (col + length <= 72) {
+        ASSERT_EQ(t[1].token_class, tok_identifier) << line;
+        EXPECT_STREQ(slot_name(t[1].value.int_val), "B") << line;
+        EXPECT_EQ(t[1].col_no, col + length) << line;
+      } else {
+        EXPECT_EQ(t[1].token_class, EOS) << line;
+      }
+    }
+  }
+}
+
 // A keyword is told from the same block: at every column, in either case.
 TEST(Tokenizer, KeywordsAtEveryColumn) {
   for (int col = 7; col <= 64; col++) {
