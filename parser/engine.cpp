@@ -33,6 +33,14 @@
 // where the state would have been entered), and the same stack at every error. The
 // state jumped to is pushed at the depth where the skipped one would have been, so a
 // stack overflow comes at the same point too.
+//
+// Also unless -yydebug is on, a state that reduces without a lookahead by a production
+// of one symbol or more is folded: the shift or goto that enters it names that
+// production (YYFOLD plus it, in yyenter and in the gotos and chain rows), and the
+// engine reduces at once instead of pushing the state, reading its action and popping
+// it again. The reduction is the one the state would have made before reading
+// anything, with the same slots, so the actions, the reads and the errors stay where
+// they were; the push it replaces is checked, so an overflow comes where it came.
 #include "parser/engine.h"
 
 #include <array>
@@ -99,10 +107,11 @@ int plain_goto(int s, int left) {
 
 // The skip tables of one path: those that keep every action, and (without -grammar)
 // the quiet ones, which skip the {trace} productions too and mark a state reached
-// through one by adding YYQTRACE.
+// through one by adding YYQTRACE. Both name a folded state as YYFOLD plus its
+// production, in enter as in the gotos and chain rows.
 template <bool quiet>
 struct SkipTables {
-  static constexpr const int16_t* unit = quiet ? yyqunit : yyunit;
+  static constexpr const int16_t* enter = quiet ? yyqenter : yyenter;
   static constexpr const int16_t* dgoto = quiet ? yyqdgoto : yydgoto;
   static constexpr const int16_t* chain = quiet ? yyqchain : yychain;
 };
@@ -136,7 +145,7 @@ int chain_state(int g, int top, int& column) {
 // lookahead.
 template <bool quiet>
 int skip_unit_states(int state, int below, int top, int& column) {
-  int left = SkipTables<quiet>::unit[state];
+  int left = SkipTables<quiet>::enter[state];
   if (left < 0) {
     if (top + 1 >= YYMAXDEPTH) return static_cast<int>(state);
     column = read_lookahead();
@@ -207,7 +216,10 @@ new_state:
     column = read_lookahead();
     n = dense_action(state, column);
   }
-  if (n < 0) goto reduce;
+  if (n < 0) {
+    n = -n;
+    goto reduce;
+  }
   if (n == YYDACCEPT) goto done;  // end of input after a whole source_text
   if (n > 0) {
     yychar = -1;
@@ -219,9 +231,12 @@ new_state:
     value_stack[top + 1] = yylval;
     state = n;
     if (yyerrflag > 0) --yyerrflag;
-    if (skip && SkipTables<quiet>::unit[state] != 0) {
-      state = skip_unit_states<quiet>(state, state_stack[top], top, column);
-      if (quiet && state >= YYQTRACE) goto passed_trace;
+    if (skip) {
+      int enter = SkipTables<quiet>::enter[state];
+      if (enter != 0) {
+        state = enter >= YYFOLD ? enter : skip_unit_states<quiet>(state, state_stack[top], top, column);
+        if (state >= YYFOLD) goto marked;
+      }
     }
     goto push;
   }
@@ -260,13 +275,12 @@ new_state:
   }
 
 reduce:
-  // 6. Reduce by production -n: pop its right side, run the action, then take the
+  // 6. Reduce by production n: pop its right side, run the action, then take the
   // goto of the left side from the state now on top (read after the action, which
   // cannot change it, so that the goto is not kept across the action). $$ = $1 holds
   // already: the slot of $1 (for an empty rule, the slot above the top) is the one
   // pushed next.
   {
-    n = -n;
     int reduce = yyreduce[n];  // left side, length * 256, owner * 4096 (an action)
     top -= (reduce >> 8) & 15;
     if (reduce >= 4096) {
@@ -278,14 +292,23 @@ reduce:
     state = skip ? retargeted_goto<quiet>(below, left) : plain_goto(below, left);
     // After the action, which may switch the tokenizer's modes before a lookahead is
     // read in the state entered.
-    if (skip && (quiet ? static_cast<unsigned>(state) >= YYQTRACE : state < 0)) {
+    if (skip && static_cast<unsigned>(state) >= YYFOLD) {  // a chain row, or marked
       state = chain_state<quiet>(state, top, column);
-      if (quiet && state >= YYQTRACE) goto passed_trace;
+      if (state >= YYFOLD) goto marked;
     }
   }
   goto push;
 
-passed_trace:
+marked:
+  if (!quiet || state < YYQTRACE) {
+    // A folded state: it would reduce by production state - YYFOLD at once, without a
+    // lookahead, so the reduction runs here instead of after pushing it (unless that
+    // push overflows); it pops one symbol or more, the one it was entered by among them.
+    if (top + 1 >= YYMAXDEPTH) goto push;
+    ++top;
+    n = state - YYFOLD;
+    goto reduce;
+  }
   // The quiet skip passed a {trace} production, whose action would have built the
   // slot of the state pushed next, had that push not overflowed.
   state -= YYQTRACE;

@@ -49,6 +49,14 @@
 //   yychain rows of YYDCOLUMNS: per column of yydact, the state where the unit
 //           reductions from that goto end for that lookahead; in column YYDNONE the
 //           goto's own state (pushed when the stack is too full to read a lookahead)
+// Derived last, so that the engine reduces where it enters a state that reduces
+// without a lookahead by a production of one symbol or more (a folded state) instead
+// of pushing it, reading its action and popping it again:
+//   yyenter, yyqenter  per state, what the engine reads on entering it by a shift:
+//           yyunit's (yyqunit's) value, or for a folded state YYFOLD plus its
+//           production
+//   the values of yydgoto, yychain, yyqdgoto and yyqchain that name a folded state
+//           hold YYFOLD plus its production instead (not one marked with YYQTRACE)
 // The int16_t tables are the members of one record, yytables, so that the engine
 // addresses them all from one base; each keeps its name as a reference to its member.
 //
@@ -1208,6 +1216,111 @@ void derive_unit_skips() {
   pack_retargeted_gotos();
 }
 
+// ---- folded states, for the engine to reduce where it enters them ----
+
+// A state that reduces without a lookahead by a production of one symbol or more that
+// the skips do not pass (it runs an action, or its right side is longer) is folded:
+// the shift or goto that enters it names its production as FOLD_MARK plus that
+// production, and the engine reduces at once instead of pushing the state, reading
+// its action and popping it again. An empty production's state stays, since its
+// reduction's goto is taken from that state itself.
+constexpr int FOLD_MARK = 8192;
+static_assert(FOLD_MARK > MAX_STATES && FOLD_MARK + MAX_PRODUCTIONS <= QUIET_TRACE,
+              "a fold mark must stay between the states and the trace mark");
+static_assert(FOLD_MARK > 255, "a fold mark must stay above every left side in yyenter");
+std::vector<int> yyenter, yyqenter;
+
+// The production by which state t, entered where the skips whose unit table is unit
+// stop, is folded, or 0.
+int fold_production(int t, const std::vector<int>& unit) {
+  if (t < 0 || !reduces_without_lookahead(t) || unit[t] != 0) return 0;
+  int p = yydef[t];
+  return p > 0 && !prods[p].rhs.empty() ? p : 0;
+}
+
+// A state of a goto or chain table as the engine reads it: the fold mark of a folded
+// state, else the value itself (a chain row, or a state marked with QUIET_TRACE, whose
+// trace slot the engine settles on the way in, so it is not folded).
+int folded_entry(int v, const std::vector<int>& unit) {
+  int p = v >= 0 && v < QUIET_TRACE ? fold_production(v, unit) : 0;
+  return p > 0 ? FOLD_MARK + p : v;
+}
+
+// What the engine reads for a state just entered by a shift: its unit table's value,
+// or the fold mark of a folded state.
+std::vector<int> entry_table(const std::vector<int>& unit) {
+  std::vector<int> enter(states.size());
+  for (size_t s = 0; s < states.size(); ++s) enter[s] = folded_entry(static_cast<int>(s), unit);
+  for (size_t s = 0; s < states.size(); ++s)
+    if (enter[s] < FOLD_MARK) enter[s] = unit[s];
+  return enter;
+}
+
+std::vector<int> unfolded_dgoto, unfolded_chain, unfolded_qdgoto, unfolded_qchain;
+
+void derive_folds() {
+  unfolded_dgoto = yydgoto, unfolded_chain = yychain, unfolded_qdgoto = yyqdgoto, unfolded_qchain = yyqchain;
+  for (int& v : yydgoto) v = folded_entry(v, yyunit);
+  for (int& v : yychain) v = folded_entry(v, yyunit);
+  for (int& v : yyqdgoto) v = folded_entry(v, yyqunit);
+  for (int& v : yyqchain) v = folded_entry(v, yyqunit);
+  yyenter = entry_table(yyunit);
+  yyqenter = entry_table(yyqunit);
+}
+
+// Every fold mark must name the one action of the state it replaces, read from the
+// packed tables (no shifts, no exception group, a default reduction of one symbol or
+// more that the skips do not pass); every other value is the one it replaces.
+bool check_fold_table(const char* table, const std::vector<int>& got, const std::vector<int>& plain,
+                      const std::vector<int>& unit, int& folds) {
+  bool ok = true;
+  for (size_t i = 0; i < got.size(); ++i) {
+    int t = plain[i], p = got[i] - FOLD_MARK;
+    bool folded = p > 0 && p < static_cast<int>(prods.size());
+    bool want_fold = t >= 0 && t < static_cast<int>(states.size()) && yypact[t] == YYFLAG && yydef[t] > 0 &&
+                     !prods[yydef[t]].rhs.empty() && unit[t] == 0;
+    if (folded ? !want_fold || yydef[t] != p || yydact[t * (terminals.size() + 2) + terminals.size() + 1] != -p
+               : got[i] != t || want_fold) {
+      std::fprintf(stderr, "lalr_gen: %s[%zu] holds %d for state %d, which %s\n", table, i, got[i], t,
+                   want_fold ? "reduces without a lookahead" : "is not folded");
+      ok = false;
+    }
+    folds += folded;
+  }
+  return ok;
+}
+
+int fold_marks = 0;  // for the report
+
+bool check_folds() {
+  std::vector<int> states_in_order(states.size());
+  for (size_t s = 0; s < states.size(); ++s) states_in_order[s] = static_cast<int>(s);
+  std::vector<int> enter_plain = states_in_order, qenter_plain = states_in_order;
+  std::vector<int> enter_got = yyenter, qenter_got = yyqenter;
+  for (size_t s = 0; s < states.size(); ++s) {
+    // A unit state keeps its unit value; the check of the others reads the state.
+    if (yyunit[s] != 0) enter_plain[s] = enter_got[s] = -1;
+    if (yyqunit[s] != 0) qenter_plain[s] = qenter_got[s] = -1;
+    if (enter_got[s] == 0) enter_got[s] = static_cast<int>(s);
+    if (qenter_got[s] == 0) qenter_got[s] = static_cast<int>(s);
+  }
+  bool ok = true;
+  for (size_t s = 0; s < states.size(); ++s)
+    if ((yyunit[s] != 0 && yyenter[s] != yyunit[s]) || (yyqunit[s] != 0 && yyqenter[s] != yyqunit[s])) {
+      std::fprintf(stderr, "lalr_gen: state %zu: entry value %d, %d disagrees with the unit tables\n", s, yyenter[s],
+                   yyqenter[s]);
+      ok = false;
+    }
+  fold_marks = 0;
+  ok &= check_fold_table("yyenter", enter_got, enter_plain, yyunit, fold_marks);
+  ok &= check_fold_table("yyqenter", qenter_got, qenter_plain, yyqunit, fold_marks);
+  ok &= check_fold_table("yydgoto", yydgoto, unfolded_dgoto, yyunit, fold_marks);
+  ok &= check_fold_table("yychain", yychain, unfolded_chain, yyunit, fold_marks);
+  ok &= check_fold_table("yyqdgoto", yyqdgoto, unfolded_qdgoto, yyqunit, fold_marks);
+  ok &= check_fold_table("yyqchain", yyqchain, unfolded_qchain, yyqunit, fold_marks);
+  return ok;
+}
+
 bool check_fits(const char* table, const std::vector<int>& values) {
   for (int v : values)
     if (v < -32768 || v > 32767) {
@@ -1225,7 +1338,7 @@ bool check_widths() {
             check_fits("yysact", yysact) & check_fits("yyschk", yyschk) & check_fits("yyspgo", yyspgo) &
             check_fits("yydact", yydact) & check_fits("yydgoto", yydgoto) & check_fits("yychain", yychain) &
             check_fits("yyreduce", yyreduce) & check_fits("yyqunit", yyqunit) & check_fits("yyqdgoto", yyqdgoto) &
-            check_fits("yyqchain", yyqchain);
+            check_fits("yyqchain", yyqchain) & check_fits("yyenter", yyenter) & check_fits("yyqenter", yyqenter);
   if (static_cast<int>(states.size()) > MAX_STATES) {
     std::fprintf(stderr, "lalr_gen: %zu states, more than %d\n", states.size(), MAX_STATES);
     ok = false;
@@ -1288,6 +1401,8 @@ std::vector<TableText> int16_tables() {
           {"yyqdgoto", "YYNSTATES * YYNNONTERM", &yyqdgoto},
           {"yyqchain", "YYNQCHAINS * YYCHAINCOLUMNS", &yyqchain},
           {"yyunit", "YYNSTATES", &yyunit},
+          {"yyenter", "YYNSTATES", &yyenter},
+          {"yyqenter", "YYNSTATES", &yyqenter},
           {"yysact", "YYSLAST", &yysact},
           {"yyschk", "YYSLAST", &yyschk},
           {"yyspgo", "YYNNONTERM", &yyspgo},
@@ -1333,7 +1448,9 @@ std::string header_text() {
   h += "constexpr int YYNCHAINS = " + std::to_string(chain_rows) + ";  // rows of yychain\n";
   h += "constexpr int YYQTRACE = " + std::to_string(QUIET_TRACE) +
        ";  // added to a quiet skip's state that passed a {trace} production\n";
-  h += "constexpr int YYNQCHAINS = " + std::to_string(quiet_chain_rows) + ";  // rows of yyqchain\n\n";
+  h += "constexpr int YYNQCHAINS = " + std::to_string(quiet_chain_rows) + ";  // rows of yyqchain\n";
+  h += "constexpr int YYFOLD = " + std::to_string(FOLD_MARK) +
+       ";  // plus a production: the state entered reduces by it at once (yyenter, the gotos)\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
   for (size_t n = 1; n < nonterminals.size(); ++n)
     h += "  NT_" + nonterminals[n] + " = " + std::to_string(n) + ",\n";
@@ -1418,6 +1535,7 @@ std::string state_report(size_t s) {
   r += yypact[s] == YYFLAG && yydef[s] > 0 ? "    (no lookahead read)" : "";
   if (yyunit[s] != 0) r += yyunit[s] > 0 ? "    (skipped: unit)" : "    (skipped when not shifting: unit)";
   if (yyunit[s] == 0 && yyqunit[s] != 0) r += "    (skipped without -grammar: trace)";
+  if (yyenter[s] >= FOLD_MARK) r += yyqenter[s] >= FOLD_MARK ? "    (folded)" : "    (folded with -grammar)";
   r += "\n\n";
   for (auto [sym, target] : st.go)
     if (is_nonterminal(sym)) r += "\t" + symbol_name(sym) + "  goto " + std::to_string(target) + "\n";
@@ -1448,6 +1566,7 @@ std::string report_text() {
   used(packed.act.size(), TABLE_LIMIT, "packed action and goto entries (YYLAST)");
   used(yyexca.size(), TABLE_LIMIT, "exception list entries");
   used(yysact.size(), TABLE_LIMIT, "retargeted goto entries (YYSLAST)");
+  r += std::to_string(fold_marks) + " table entries name a folded state's production\n";
   r += std::to_string(resolved) + " shift/reduce conflicts, resolved as the grammar declares\n";
   return r;
 }
@@ -1514,7 +1633,9 @@ int main(int argc, char** argv) {
   derive_dense_tables();
   if (error_count || !check_dense_tables()) return 1;
   derive_quiet_skips();
-  if (error_count || !check_quiet_skips() || !check_widths()) return 1;
+  if (error_count || !check_quiet_skips()) return 1;
+  derive_folds();
+  if (!check_folds() || !check_widths()) return 1;
   std::string dir = argv[2];
   bool ok = write_if_changed(dir + "/parse_tables.h", header_text()) &&
             write_if_changed(dir + "/terminal_list.h", terminal_list_text()) &&

@@ -123,7 +123,7 @@ std::string default_line_of(const std::string& report, const std::string& item) 
   return report.substr(at, report.find('\n', at) - at);
 }
 
-TEST(LalrGen, MarksTheStatesOfActionFreeUnitReductions) {
+TEST(LalrGen, MarksTheStatesSkippedOrFolded) {
   const std::string tokens =
       "%start e\n%token \"+\" 43\n%token \"*\" 42\n%token \"(\" 40\n%token \")\" 41\n"
       "%token id 257\n%nonterm e t f p\n%%\n1 e : e \"+\" t  {stmt}\n2 e : t\n"
@@ -137,10 +137,12 @@ TEST(LalrGen, MarksTheStatesOfActionFreeUnitReductions) {
       {"4 t : f\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
       {"4 t : f\n", "p : id _", "(no lookahead read)    (skipped: unit)"},
       {"4 t : f\n", "e : t _", "reduce 2    (skipped when not shifting: unit)"},
-      {"4 t : f  {stmt}\n", "t : f _", "reduce 4    (no lookahead read)"},
+      {"4 t : f  {stmt}\n", "t : f _", "reduce 4    (no lookahead read)    (folded)"},
       {"4 t : f  {stmt}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
-      {"4 t : f  {trace}\n", "t : f _", "reduce 4    (no lookahead read)    (skipped without -grammar: trace)"},
+      {"4 t : f  {trace}\n", "t : f _",
+       "reduce 4    (no lookahead read)    (skipped without -grammar: trace)    (folded with -grammar)"},
       {"4 t : f  {trace}\n", "f : p _", "(no lookahead read)    (skipped: unit)"},
+      {"4 t : f\n", "p : \"(\" e \")\" _", "reduce 7    (no lookahead read)    (folded)"},
   };
   for (const Case& c : cases) {
     std::string grammar = tokens + c.rules + "5 f : p\n6 p : id\n7 p : \"(\" e \")\"  {stmt}\n";

@@ -54,6 +54,20 @@ std::set<int> reductions_of(int s) {
   return out;
 }
 
+// The production by which a state that reduces without a lookahead by one symbol or
+// more is folded on a path whose unit table is unit (which passes it otherwise), or 0.
+int folded(int t, const int16_t* unit) {
+  int d = yydef[t];
+  return simple_state(t) && d > 0 && yyr2[d] >= 2 && unit[t] == 0 ? d : 0;
+}
+
+// A state as a goto or chain row of that path names it: YYFOLD plus its production
+// when it is folded (unless marked with YYQTRACE).
+int entered(int v, const int16_t* unit) {
+  int p = v >= 0 && v < YYQTRACE ? folded(v, unit) : 0;
+  return p > 0 ? YYFOLD + p : v;
+}
+
 int goto_target(int s, int left) {
   int j = yypgo[left] + s + 1;
   return j < YYLAST && yychk[yyact[j]] == -left ? yyact[j] : yyact[yypgo[left]];
@@ -150,7 +164,9 @@ enum class Path {
 // with shifts when the lookahead (read where the state would have read it) does not
 // shift there.
 // The quiet path reads the quiet tables as the engine does (a marked state records a
-// {trace} action building the slot it is pushed into, unless that push overflows).
+// {trace} action building the slot it is pushed into, unless that push overflows; a
+// folded state reduces where it is entered, its push checked but nothing pushed
+// that the reduction does not pop).
 Parse parse(const std::string& sentence, Path path = Path::every_step) {
   std::vector<Tok> input = tokens(sentence);
   Parse out;
@@ -159,6 +175,7 @@ Parse parse(const std::string& sentence, Path path = Path::every_step) {
   size_t next = 0;
   int lookahead = -1, state = 0, errflag = 0;
   bool skipping = path == Path::skipping, quiet = path == Path::quiet, passed_trace = false;
+  int fold = 0;  // the production of the folded state just entered
   std::string value;
   auto read = [&]() { lookahead = next < input.size() ? input[next].code : 0; ++next; };
   auto quiet_goto = [&](int below, int left) {
@@ -168,7 +185,8 @@ Parse parse(const std::string& sentence, Path path = Path::every_step) {
       g = yyqchain[(-1 - g) * YYCHAINCOLUMNS + column_of(lookahead)];
     }
     passed_trace = g >= YYQTRACE;
-    state = g % YYQTRACE;
+    fold = g >= YYFOLD && g < YYQTRACE ? g - YYFOLD : 0;
+    state = fold > 0 ? -1 : g % YYQTRACE;
   };
   auto skip_units = [&](int below) {
     for (;;) {
@@ -195,7 +213,7 @@ Parse parse(const std::string& sentence, Path path = Path::every_step) {
     states.push_back(state);
     values.push_back(value);
     for (;;) {
-      if (!simple_state(state)) {
+      if (fold == 0 && !simple_state(state)) {
         if (lookahead < 0) read();
         int t = shift_target(state, lookahead);
         if (t >= 0) {
@@ -204,8 +222,11 @@ Parse parse(const std::string& sentence, Path path = Path::every_step) {
           state = t;
           if (errflag > 0) --errflag;
           if (skipping) skip_units(states.back());
-          if (quiet && yyqunit[state] != 0) {
-            int left = yyqunit[state];
+          if (quiet && yyqenter[state] >= YYFOLD) {
+            fold = yyqenter[state] - YYFOLD;
+            state = -1;
+          } else if (quiet && yyqenter[state] != 0) {
+            int left = yyqenter[state];
             if (left < 0 && states.size() < static_cast<size_t>(YYMAXDEPTH)) read();
             if (left > 0 || (states.size() < static_cast<size_t>(YYMAXDEPTH) && shift_target(state, lookahead) < 0))
               quiet_goto(states.back(), std::abs(left));
@@ -213,7 +234,8 @@ Parse parse(const std::string& sentence, Path path = Path::every_step) {
           break;
         }
       }
-      int d = yydef[state];
+      int d = fold > 0 ? fold : yydef[state];
+      fold = 0;
       if (d == -2) {
         if (lookahead < 0) read();
         std::vector<std::pair<int, int>> pairs;
@@ -716,7 +738,7 @@ TEST(ParseTables, DenseGotosAndChainRowsEndWhereTheUnitReductionsEnd) {
       int t = retargeted_goto(s, left);
       int g = yydgoto[s * YYNNONTERM + left];
       if (yyunit[t] >= 0) {
-        EXPECT_EQ(g, t) << "state " << s << ", " << yynonterm_name[left];
+        EXPECT_EQ(g, entered(t, yyunit)) << "state " << s << ", " << yynonterm_name[left];
         continue;
       }
       ASSERT_LT(g, 0) << "state " << s << ", " << yynonterm_name[left];
@@ -724,9 +746,9 @@ TEST(ParseTables, DenseGotosAndChainRowsEndWhereTheUnitReductionsEnd) {
       const int16_t* row = &yychain[(-1 - g) * YYCHAINCOLUMNS];
       EXPECT_EQ(row[YYDNONE], t);
       for (const GrammarTerminal& term : yyterminals)
-        EXPECT_EQ(row[yytindex[term.code]], hop_chain(s, t, term.code))
+        EXPECT_EQ(row[yytindex[term.code]], entered(hop_chain(s, t, term.code), yyunit))
             << "state " << s << ", " << yynonterm_name[left] << ", " << term.name;
-      EXPECT_EQ(row[YYNTERMINALS], hop_chain(s, t, unknown_code()));
+      EXPECT_EQ(row[YYNTERMINALS], entered(hop_chain(s, t, unknown_code()), yyunit));
       ++chains;
     }
   EXPECT_GT(chains, 100);
@@ -757,16 +779,44 @@ TEST(ParseTables, QuietGotosEndWhereTheQuietUnitReductionsEnd) {
       const int16_t* row = g < 0 ? &yyqchain[(-1 - g) * YYCHAINCOLUMNS] : nullptr;
       ASSERT_TRUE(g > 0 || -1 - g < YYNQCHAINS);
       auto got = [&](int column) { return row ? row[column] : g; };
-      EXPECT_EQ(got(YYDNONE), quiet_hops(s, left, -1)) << "state " << s << ", " << yynonterm_name[left];
+      EXPECT_EQ(got(YYDNONE), entered(quiet_hops(s, left, -1), yyqunit))
+          << "state " << s << ", " << yynonterm_name[left];
       for (const GrammarTerminal& term : yyterminals)
-        EXPECT_EQ(got(yytindex[term.code]), quiet_hops(s, left, term.code))
+        EXPECT_EQ(got(yytindex[term.code]), entered(quiet_hops(s, left, term.code), yyqunit))
             << "state " << s << ", " << yynonterm_name[left] << ", " << term.name;
-      EXPECT_EQ(got(YYNTERMINALS), quiet_hops(s, left, unknown_code()));
+      EXPECT_EQ(got(YYNTERMINALS), entered(quiet_hops(s, left, unknown_code()), yyqunit));
       ++checked;
       marked += got(YYDNONE) >= YYQTRACE;
     }
   EXPECT_GT(checked, 1000);
   EXPECT_GT(marked, 10);
+}
+
+// A state entered by a shift reads as its unit value, or as its fold mark when it
+// reduces without a lookahead by one symbol or more that the path does not pass.
+TEST(ParseTables, EntryValuesAreTheUnitValuesOrTheFoldMarks) {
+  int folds = 0, quiet_folds = 0, trace_states = 0;
+  for (int s = 0; s < YYNSTATES; ++s) {
+    trace_states += folded(s, yyunit) > 0 && yytrace[yydef[s]];
+    auto want = [&](const int16_t* unit) { return unit[s] != 0 ? unit[s] : folded(s, unit) ? YYFOLD + yydef[s]
+                                                                                           : 0; };
+    EXPECT_EQ(yyenter[s], want(yyunit)) << s;
+    EXPECT_EQ(yyqenter[s], want(yyqunit)) << s;
+    folds += yyenter[s] >= YYFOLD;
+    quiet_folds += yyqenter[s] >= YYFOLD;
+  }
+  // The {trace} states are folded with -grammar and skipped without it.
+  EXPECT_EQ(folds, quiet_folds + trace_states);
+  EXPECT_GT(trace_states, 0);
+  EXPECT_GT(quiet_folds, 100);
+  // The statement ends: an assignment reduces through its chain up to the list.
+  for (int p : {5, 10, 13, 36}) {
+    int states_folded = 0;
+    for (int s = 0; s < YYNSTATES; ++s) states_folded += folded(s, yyqunit) == p;
+    EXPECT_GT(states_folded, 0) << yyrule_text[p];
+  }
+  EXPECT_GT(YYFOLD, YYNSTATES);
+  EXPECT_LE(YYFOLD + YYNPROD, YYQTRACE);
 }
 
 }  // namespace
