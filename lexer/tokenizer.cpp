@@ -441,6 +441,12 @@ static int scan_block_word(char* text, uint32_t& hash) {
 }
 #endif
 
+// The slot of a word of 16 characters or more, out of line, so that its probe is not
+// interleaved with that of the shorter words.
+[[gnu::noinline]] static int slot_for_long_word(const char* text, uint32_t hash) {
+  return slot_for_hashed_name(text, hash);
+}
+
 static void scan_word() {
   WordScan w;
   uint32_t hash = 0;
@@ -496,8 +502,10 @@ static void scan_word() {
     return;
   }
   tok.token_class = tok_identifier;
-  tok.value.int_val =
-      static_cast<int16_t>(slot_for_hashed_name(w.text, sixchar && n > 6 ? six_char_hash(w) : hash));
+  uint32_t name_hash = sixchar && n > 6 ? six_char_hash(w) : hash;
+  // The word is zero-padded to 16 bytes here, whichever way it was read.
+  tok.value.int_val = static_cast<int16_t>(n < KEYWORD_PADDED ? slot_for_padded_word(w.text, n, name_hash)
+                                                              : slot_for_long_word(w.text, name_hash));
   // The messages of a header from its name on, dummy arguments included, belong to
   // the unit it begins, though the parser declares the unit only at its end.
   if (lx.unit_name_next) {

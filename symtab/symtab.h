@@ -5,6 +5,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/capacity.h"
 #include "base/codes.h"
@@ -294,4 +297,32 @@ int name_free_slot(int slot, const char* name);
 inline int slot_for_hashed_name(const char* name, uint32_t hash) {
   int slot = probe_slot_from(name, hash);
   return hashtab[slot].name != nullptr ? slot : name_free_slot(slot, name);
+}
+
+// Whether stored is word, a scanned word of length characters (1 to 15) zero-padded to
+// 16 bytes. A name in the name space is compared as one 16-byte block, of which the
+// word and its terminator count (the space goes on behind the name); any other (a
+// fixed name, a name at the space's end) by same_name.
+inline bool same_padded_word(const char* stored, const char* word, int length) {
+#if defined(__SSE2__)
+  uintptr_t offset = reinterpret_cast<uintptr_t>(stored) - reinterpret_cast<uintptr_t>(strspace);
+  if (offset > STRSPACESZ - 16) return same_name(stored, word);
+  __m128i equal = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(stored)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(word)));
+  unsigned counted = (2u << length) - 1;
+  return (static_cast<unsigned>(_mm_movemask_epi8(equal)) & counted) == counted;
+#else
+  (void)length;
+  return same_name(stored, word);
+#endif
+}
+
+// slot_for_hashed_name for such a word.
+inline int slot_for_padded_word(const char* word, int length, uint32_t h) {
+  for (;; h = next_probe(h)) {
+    int slot = static_cast<int>(h % HASHSZ);
+    const char* text = hashtab[slot].name;
+    if (text == nullptr) return name_free_slot(slot, word);
+    if (same_padded_word(text, word, length)) return slot;
+  }
 }

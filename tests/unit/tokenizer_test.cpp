@@ -367,6 +367,51 @@ TEST(Tokenizer, KeywordsAtEveryColumn) {
   }
 }
 
+// A scanned word, zero-padded to 16 bytes, is the same as a stored name exactly when
+// the texts are equal: for names in the name space of every length up to 15, for the
+// first global name (which ends at the very end of the space) and for a fixed name.
+TEST(Tokenizer, PaddedWordsCompareAsTheirTexts) {
+  glob_symtab_top = 0;
+  reset_global_names();
+  reset_local_tables();
+  auto padded = [](const std::string& text) {
+    std::string p = text;
+    p.resize(16, '\0');
+    return p;
+  };
+  const char* top = store_global_name("TOPX");
+  EXPECT_TRUE(same_padded_word(top, padded("TOPX").c_str(), 4));
+  EXPECT_FALSE(same_padded_word(top, padded("TOPY").c_str(), 4));
+  EXPECT_FALSE(same_padded_word(top, padded("TOP").c_str(), 3));
+  EXPECT_FALSE(same_padded_word(top, padded("TOPXX").c_str(), 5));
+  std::string fixed = "%MAIN";  // held outside the name space
+  EXPECT_TRUE(same_padded_word(fixed.c_str(), padded("%MAIN").c_str(), 5));
+  EXPECT_FALSE(same_padded_word(fixed.c_str(), padded("%MAI").c_str(), 4));
+  std::string all = "ABCDEFGHIJKLMNOP";
+  for (int length = 1; length <= 15; length++) {
+    std::string name = all.substr(0, static_cast<size_t>(length));
+    const char* stored = store_local_name(name.c_str());
+    // What follows the stored name in the space must not count.
+    store_local_name("QRSTUVWXYZ");
+    EXPECT_TRUE(same_padded_word(stored, padded(name).c_str(), length)) << name;
+    for (int i = 0; i < length; i++) {
+      std::string other = name;
+      other[static_cast<size_t>(i)] = 'Z';
+      EXPECT_FALSE(same_padded_word(stored, padded(other).c_str(), length)) << other;
+    }
+    if (length < 15) {
+      EXPECT_FALSE(same_padded_word(stored, padded(name + "Q").c_str(), length + 1)) << name;
+    }
+    if (length > 1) {
+      std::string shorter = name.substr(0, static_cast<size_t>(length - 1));
+      EXPECT_FALSE(same_padded_word(stored, padded(shorter).c_str(), length - 1)) << name;
+      EXPECT_FALSE(same_padded_word(stored, padded(name.substr(1)).c_str(), length - 1)) << name;
+    }
+  }
+  reset_global_names();
+  reset_local_tables();
+}
+
 struct NumberCase {
   const char* text;
   int start;
