@@ -87,7 +87,8 @@ int dense_action(int state, int column) { return yydact[state * YYDCOLUMNS + col
 // Runs the action of a production, which builds $$ in place in the slot of $1, in the
 // action file that the grammar names for it: one case per production, whose call of
 // that file's switch with a constant production leaves that switch's case alone, so
-// that all the actions are one jump table.
+// that all the actions are one jump table. Only a production with an action comes
+// here (its yyreduce word says so), so the table is read without a range test.
 [[gnu::always_inline]] inline void run_action(int rule, Token* rhs) {
   switch (rule) {
 #define ACTION_CASE(production, action_switch) \
@@ -96,6 +97,8 @@ int dense_action(int state, int column) { return yydact[state * YYDCOLUMNS + col
     break;
     YYACTION_LIST(ACTION_CASE)
 #undef ACTION_CASE
+    default:
+      __builtin_unreachable();
   }
 }
 

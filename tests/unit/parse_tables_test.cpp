@@ -712,6 +712,16 @@ TEST(ParseTables, DenseActionsAreThoseOfThePackedTables) {
   EXPECT_NE(YYDACCEPT, YYDREAD);
 }
 
+// The engine's action switch has a case for exactly the productions whose reduce
+// word names an action file, and reads its jump table without a range test.
+TEST(ParseTables, TheActionListHoldsEveryProductionWithAnAction) {
+#define LISTED(production, action_switch) production,
+  const std::set<int> listed = {YYACTION_LIST(LISTED)};
+#undef LISTED
+  for (int p = 0; p < YYNPROD; ++p) EXPECT_EQ(listed.count(p) == 1, yyreduce[p] >= 4096) << p;
+  EXPECT_GT(listed.size(), 200u);
+}
+
 TEST(ParseTables, ReduceWordsHoldLeftSideLengthAndOwner) {
   for (int p = 0; p < YYNPROD; ++p) {
     EXPECT_EQ(yyreduce[p] & 255, yyr1[p]) << p;
