@@ -14,6 +14,7 @@ enum : uint8_t {
   CC_WORD = 8,      // letters, digits and "_": the characters of a word
   CC_LEGAL = 16,    // the characters a token may start with (white space, EOS aside)
   CC_SCANNER = 32,  // those that start a token with a scanner of its own: letters, digits, ' . _
+  CC_OPENER = 64,   // punctuation that may open a longer token: * and / (** and //), ( (a complex constant)
 };
 
 struct CharTables {
@@ -32,6 +33,7 @@ constexpr CharTables make_char_tables() {
     for (char p : std::initializer_list<char>{' ', '$', '\'', '(', ')', '*', '+', ',', '-', '.', '/', ':', '=', '_'})
       if (c == p) k |= CC_LEGAL;
     if ((k & CC_WORD) != 0 || c == '\'' || c == '.') k |= CC_SCANNER;
+    if (c == '*' || c == '/' || c == '(') k |= CC_OPENER;
     t.cls[c] = k;
     t.upper[c] = static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
   }

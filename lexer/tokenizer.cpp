@@ -648,18 +648,21 @@ static void advance_past_eos() {
 // and the end of statement.
 static void scan_punctuation() {
   lx.initialflag = 0;
-  if ((rd.curr_char == '*' || rd.curr_char == '/') && rd.peek_char == rd.curr_char) {
-    bool star = rd.curr_char == '*';
-    tok.token_class = star ? tok_exponent : tok_concatenate;
-    advance_char();
-    advance_char();
-    if (tokens) fprintf(output_stream, star ? "\nPunctuation:\t\t**" : "\nPunctuation:\t\t//");
-    return;
-  }
-  if (rd.curr_char == '(' && lx.complex_ok && lx.last_token_class != tok_identifier &&
-      lookahead_is(tok_complex_const)) {
-    scan_complex();
-    return;
+  // Most punctuation is one character: one class bit tells the few that may be more.
+  if (has_class(rd.curr_char, CC_OPENER)) {
+    if ((rd.curr_char == '*' || rd.curr_char == '/') && rd.peek_char == rd.curr_char) {
+      bool star = rd.curr_char == '*';
+      tok.token_class = star ? tok_exponent : tok_concatenate;
+      advance_char();
+      advance_char();
+      if (tokens) fprintf(output_stream, star ? "\nPunctuation:\t\t**" : "\nPunctuation:\t\t//");
+      return;
+    }
+    if (rd.curr_char == '(' && lx.complex_ok && lx.last_token_class != tok_identifier &&
+        lookahead_is(tok_complex_const)) {
+      scan_complex();
+      return;
+    }
   }
   tok.token_class = static_cast<int16_t>(rd.curr_char);
   if (tokens) {
