@@ -447,13 +447,14 @@ static int scan_block_word(char* text, uint32_t& hash) {
   return slot_for_hashed_name(text, hash);
 }
 
-static void scan_word() {
-  WordScan w;
-  uint32_t hash = 0;
-  int block = 0;
-#if defined(__SSE2__)
-  block = scan_block_word(w.text, hash);
-#endif
+// A new name read whole from the block, as the end of scan_word names it.
+[[gnu::noinline]] static void name_new_word(const char* text, int free_slot) {
+  tok.value.int_val = static_cast<int16_t>(name_free_slot(free_slot, text));
+}
+
+// scan_word after the word's first characters have been read (block of them from the
+// line's block, hash their hash; none, 0, when the block path did not take the word).
+[[gnu::noinline]] static void finish_word(WordScan& w, int block, uint32_t hash) {
   int n = block;
   if (block == 0) {
     n = scan_fast_word(w.text);
@@ -513,6 +514,31 @@ static void scan_word() {
     finding_set_unit(slot_name(tok.value.int_val));
   }
   if (tokens) fprintf(output_stream, "\nIdentifier:\t\t%s", w.text);
+}
+
+static void scan_word() {
+  WordScan w;
+  uint32_t hash = 0;
+  int block = 0;
+#if defined(__SSE2__)
+  block = scan_block_word(w.text, hash);
+  // Most words are identifiers read whole from the block, with no edit descriptor
+  // after them, no trace to print, no unit to name and no six-character hash: they
+  // are finished here, with few registers to save.
+  if (block > 0 && !is_word_char(rd.curr_char) && !lx.in_format && !tokens && !lx.unit_name_next && !sixchar &&
+      keyword_row(w.text, hash) < 0) {
+    if (lx.initialflag) lx.stmt_head = tok_identifier;
+    lx.initialflag = 0;
+    tok.token_class = tok_identifier;
+    int slot = probe_padded_word(w.text, block, hash);
+    if (slot >= 0)
+      tok.value.int_val = static_cast<int16_t>(slot);
+    else
+      name_new_word(w.text, -1 - slot);
+    return;
+  }
+#endif
+  finish_word(w, block, hash);
 }
 
 // string: 'text' with '' standing for one quote; at most 200 characters kept.

@@ -317,12 +317,19 @@ inline bool same_padded_word(const char* stored, const char* word, int length) {
 #endif
 }
 
-// slot_for_hashed_name for such a word.
-inline int slot_for_padded_word(const char* word, int length, uint32_t h) {
+// The slot of such a word when it is in the table, else -1 minus the free slot that
+// ends its probe sequence.
+inline int probe_padded_word(const char* word, int length, uint32_t h) {
   for (;; h = next_probe(h)) {
     int slot = static_cast<int>(h % HASHSZ);
     const char* text = hashtab[slot].name;
-    if (text == nullptr) return name_free_slot(slot, word);
+    if (text == nullptr) return -1 - slot;
     if (same_padded_word(text, word, length)) return slot;
   }
+}
+
+// slot_for_hashed_name for such a word.
+inline int slot_for_padded_word(const char* word, int length, uint32_t h) {
+  int slot = probe_padded_word(word, length, h);
+  return slot >= 0 ? slot : name_free_slot(-1 - slot, word);
 }
