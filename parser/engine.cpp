@@ -72,11 +72,16 @@ std::array<Token, YYMAXDEPTH + 1> value_stack;  // one value beside each state
 // Reads the lookahead; the tokenizer's end of file becomes end of input (0). Returns
 // its column of yydact, which stands for yychar in the engine until it is shifted
 // (YYDNONE while yychar is -1).
+// A code within the grammar's range passes one unsigned test; end of file (below 0)
+// and the codes above it are told apart after it.
 [[gnu::always_inline]] inline int read_lookahead() {
   int code = yylex();
-  if (code < 0) code = 0;
+  if (static_cast<unsigned>(code) > YYMAXCODE) {
+    yychar = code < 0 ? 0 : code;
+    return code < 0 ? yytindex[0] : YYNTERMINALS;
+  }
   yychar = code;
-  return code <= YYMAXCODE ? yytindex[code] : YYNTERMINALS;
+  return yytindex[code];
 }
 
 // What the tables decide in state for the lookahead of column (YYDNONE for none yet):
