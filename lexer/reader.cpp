@@ -186,6 +186,40 @@ bool read_source_line(char* buffer, int capacity, FILE* stream) {
   return read_held_line(buffer, capacity, stream) || read_line_in_general(buffer, capacity, stream);
 }
 
+// The index of the first character of text that is not white space (its terminator
+// at the latest); text lies in a line's space of LINEBUF_ROOM bytes.
+static int first_non_white_index(const char* text) {
+#if defined(__SSE2__)
+  // White space is a blank or one of 9 to 13 (tab, LF, VT, FF, CR).
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i four = _mm_set1_epi8(4);
+  const __m128i zero = _mm_setzero_si128();
+  for (int i = 0;; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    __m128i control = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(v, nine), four), zero);
+    __m128i white = _mm_or_si128(_mm_cmpeq_epi8(v, blank), control);
+    unsigned mask = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu;
+    if (mask != 0) return i + std::countr_zero(mask);
+  }
+#else
+  return static_cast<int>(std::strspn(text, " \t\r\n\v\f"));
+#endif
+}
+
+bool advance_over_white_run() {
+  int run = fast_run();
+  if (run <= 0) return false;
+  // The search ends at the line's terminator at the latest; the zone may end before.
+  int k = first_non_white_index(&src.line_buf[rd.peek_index]);
+  if (k < run) {
+    advance_fast(k + 1);
+    return true;
+  }
+  advance_fast(run);
+  return false;
+}
+
 // is_comment_line after the white space that begins text, up to index i: a blank
 // line or an inline comment from its start.
 [[gnu::noinline]] static bool is_blank_or_bang_line(const char* text, int i) {

@@ -2,13 +2,8 @@
 // files it INCLUDEs) into one character stream with one character of lookahead,
 // tracks line and column, prints the program listing and echoes lines for messages.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/messages.h"
 #include "lexer/char_class.h"
@@ -89,11 +84,12 @@ inline void advance_char() {
 
 // How many characters from rd.peek_char on advance_char would deliver in a row on its
 // fast path, so that the tokenizer may read them straight from src.line_buf (0 or
-// less: none).
+// less: none). Below reader.fast_limit - 1, rd.peek_char is the character of
+// src.line_buf at rd.peek_index (the reader changes only characters outside the fast
+// zone, and a fast_limit of 0 makes the count negative), except before column 1,
+// where fast_limit 1 lets the EOS that opens a line be left inline.
 inline int fast_run() {
-  if (reader.fast_limit == 0 || rd.peek_index < 0 ||
-      static_cast<unsigned char>(src.line_buf[rd.peek_index]) != rd.peek_char)
-    return 0;
+  if (rd.peek_index < 0) return 0;
   return reader.fast_limit - 1 - rd.peek_index;
 }
 
@@ -107,43 +103,18 @@ inline void advance_fast(int count) {
   rd.next_col += static_cast<unsigned>(count);
 }
 
-// The index of the first character of text that is not white space (its terminator
-// at the latest); text lies in a line's space of LINEBUF_ROOM bytes.
-inline int first_non_white_index(const char* text) {
-#if defined(__SSE2__)
-  // White space is a blank or one of 9 to 13 (tab, LF, VT, FF, CR).
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i nine = _mm_set1_epi8(9);
-  const __m128i four = _mm_set1_epi8(4);
-  const __m128i zero = _mm_setzero_si128();
-  for (int i = 0;; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    __m128i control = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(v, nine), four), zero);
-    __m128i white = _mm_or_si128(_mm_cmpeq_epi8(v, blank), control);
-    unsigned mask = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu;
-    if (mask != 0) return i + std::countr_zero(mask);
-  }
-#else
-  return static_cast<int>(std::strspn(text, " \t\r\n\v\f"));
-#endif
-}
-
 // Moves over white space as advance_char would one character at a time, the run of
 // it that lies in the line's fast zone at once (landing on the character after it
 // when that lies in the zone too).
+// Moves over the run of white space from rd.peek_char on that lies in the line's fast
+// zone at once; true when it landed on the character after the run (rd.curr_char
+// then is none), false when the run reaches the end of the zone (out of line, so
+// that the callers keep their registers for the single blank most tokens follow).
+bool advance_over_white_run();
+
 inline void advance_over_white() {
   while (is_white(rd.curr_char)) {
-    if (is_white(rd.peek_char)) {
-      int run = fast_run();
-      // The search ends at the line's terminator at the latest; the zone may end before.
-      int k = run > 0 ? first_non_white_index(&src.line_buf[rd.peek_index]) : 0;
-      if (k > run) k = run;
-      if (k < run) {
-        advance_fast(k + 1);
-        return;
-      }
-      if (k > 0) advance_fast(k);
-    }
+    if (is_white(rd.peek_char) && advance_over_white_run()) return;
     advance_char();
   }
 }
