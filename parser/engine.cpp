@@ -228,8 +228,7 @@ new_state:
     n = -n;
     goto reduce;
   }
-  if (n == YYDACCEPT) goto done;  // end of input after a whole source_text
-  if (n > 0) {
+  if (static_cast<unsigned>(n - 1) < YYDACCEPT - 1) {  // a shift: 0 < n < YYDACCEPT
     yychar = -1;
     column = YYDNONE;
     if (top + 1 == yyval_slot) {  // the shift overwrites the slot yyval stands for
@@ -248,6 +247,8 @@ new_state:
     }
     goto push;
   }
+
+  if (n == YYDACCEPT) goto done;  // end of input after a whole source_text
 
   // 5. Syntax error.
   switch (yyerrflag) {
