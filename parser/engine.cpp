@@ -241,7 +241,11 @@ new_state:
     if (skip) {
       int enter = SkipTables<quiet>::enter[state];
       if (enter != 0) {
-        state = enter >= YYFOLD ? enter : skip_unit_states<quiet>(state, state_stack[top], top, column);
+        if (enter >= YYFOLD) {
+          state = enter;
+          goto marked;
+        }
+        state = skip_unit_states<quiet>(state, state_stack[top], top, column);
         if (state >= YYFOLD) goto marked;
       }
     }
@@ -302,8 +306,11 @@ reduce:
     // After the action, which may switch the tokenizer's modes before a lookahead is
     // read in the state entered.
     if (skip && static_cast<unsigned>(state) >= YYFOLD) {  // a chain row, or marked
-      state = chain_state<quiet>(state, top, column);
-      if (state >= YYFOLD) goto marked;
+      if (state < 0) {
+        state = chain_state<quiet>(state, top, column);
+        if (state < YYFOLD) goto push;
+      }
+      goto marked;
     }
   }
   goto push;
