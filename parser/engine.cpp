@@ -219,15 +219,10 @@ new_state:
   // before the first token of the next one is read.
   // 3. Otherwise the lookahead decides: a shift, or 4. the default reduction or the
   // one the exception group pairs with the lookahead; yydact holds all of them.
+  // YYDREAD is tested after a shift and a reduction, so that those two, the most
+  // frequent, pass fewer tests; it is no state, no production and no accept.
   n = dense_action(state, column);
-  if (n == YYDREAD) {
-    column = read_lookahead();
-    n = dense_action(state, column);
-  }
-  if (n < 0) {
-    n = -n;
-    goto reduce;
-  }
+decide:
   if (static_cast<unsigned>(n - 1) < YYDACCEPT - 1) {  // a shift: 0 < n < YYDACCEPT
     yychar = -1;
     column = YYDNONE;
@@ -252,6 +247,15 @@ new_state:
     goto push;
   }
 
+  if (n < 0) {
+    n = -n;
+    goto reduce;
+  }
+  if (n == YYDREAD) {
+    column = read_lookahead();
+    n = dense_action(state, column);
+    goto decide;
+  }
   if (n == YYDACCEPT) goto done;  // end of input after a whole source_text
 
   // 5. Syntax error.
