@@ -211,7 +211,9 @@ bool advance_over_white_run() {
   int run = fast_run();
   if (run <= 0) return false;
   // The search ends at the line's terminator at the latest; the zone may end before.
-  int k = first_non_white_index(&src.line_buf[rd.peek_index]);
+  // The indentation of a statement ends where the reader found the line's text.
+  int k = rd.peek_index <= reader.first_text ? reader.first_text - rd.peek_index
+                                             : first_non_white_index(&src.line_buf[rd.peek_index]);
   if (k < run) {
     advance_fast(k + 1);
     return true;
@@ -233,16 +235,22 @@ bool advance_over_white_run() {
   return true;
 }
 
-// is_comment_line, inline in the reader's loop for the lines with text.
-[[gnu::always_inline]] static inline bool comment_line(const char* text) {
+// is_comment_line, inline in the reader's loop for the lines with text; first is the
+// index of the first character that is no white space, when it was looked for (else -1).
+[[gnu::always_inline]] static inline bool comment_line(const char* text, int& first) {
+  first = -1;
   if (text[0] == 'C' || text[0] == 'c' || text[0] == '*') return true;
   int i = first_non_white_index(text);
+  first = i;
   // Most lines have text there.
   if (text[i] != '\0' && text[i] != '!') return false;
   return is_blank_or_bang_line(text, i);
 }
 
-bool is_comment_line(const char* text) { return comment_line(text); }
+bool is_comment_line(const char* text) {
+  int first = -1;
+  return comment_line(text, first);
+}
 
 int continuation_index(const char* text) {
   unsigned col = 1;
@@ -364,13 +372,14 @@ static bool read_next_line() {
     if (!read_held_line(src.line_buf, LINEBUFSZ, reader.input_stream) &&
         !read_line_in_general(src.line_buf, LINEBUFSZ, reader.input_stream)) {
       reader.fast_end = 0;
+      reader.first_text = -1;
       rd.peek_char = END_OF_INPUT;
       rd.line_shown = true;
       reader.skipping_blanks = false;  // nothing left to skip
       return false;
     }
     reader.prev_is_comment = reader.line_is_comment;
-    reader.line_is_comment = comment_line(src.line_buf);
+    reader.line_is_comment = comment_line(src.line_buf, reader.first_text);
     if (reader.line_is_comment) scan_suppression_comment(src.current_file_name, rd.next_line, src.line_buf);
   } while (reader.line_is_comment);
   int stop = find_fast_end();
@@ -602,6 +611,7 @@ bool pop_include_file() {
   reader.input_stream = frame.stream;
   src.current_file_name = frame.file_name;
   std::memcpy(src.line_buf, frame.text, LINEBUF_ROOM);
+  reader.first_text = -1;
   find_fast_end();
   rd = frame.pos;
   set_fast_limit();

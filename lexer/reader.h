@@ -30,6 +30,7 @@ struct ReaderState {
   bool quote_doubled = false;    // the move lands on the second quote of a doubled one
   long hollerith_left = -1;      // Hollerith characters after the one the move lands on; -1 outside
   bool skipping_blanks = false;  // blanks after a continuation mark are being dropped
+  int first_text = -1;           // index of line_buf's first character that is no white space, -1 when not known
   // End of line_buf's fast zone: the index of its first character that needs the
   // careful path of advance_char (end of text, tab, "!", DEL, the column limit, a
   // zero in column 6). Before it every character is plain and stands in column

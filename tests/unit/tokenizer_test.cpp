@@ -357,6 +357,33 @@ TEST(Tokenizer, WhiteRunsOfEveryLength) {
   }
 }
 
+// The indentation of a statement, however made, is moved over to its first token.
+TEST(Tokenizer, IndentationOfStatements) {
+  struct Indented {
+    const char* source;
+    size_t at;  // index of X among the tokens
+    int col;
+  };
+  const Indented cases[] = {
+      {"      X = 1\n", 0, 7},
+      {"  10  X = 1\n", 1, 7},
+      {"\tX = 1\n", 0, 9},
+      {"   \t  X = 1\n", 0, 11},
+      {"            X = 1\n", 0, 13},
+      {"C comment\n      Y = 1\n          X = 1\n", 4, 11},
+      {"      Y = 1\n     1  + X\n", 4, 11},
+  };
+  for (const Indented& c : cases) {
+    std::vector<Token> t = tokenize(c.source);
+    ASSERT_GT(t.size(), c.at) << c.source;
+    ASSERT_EQ(t[c.at].token_class, tok_identifier) << c.source;
+    EXPECT_STREQ(slot_name(t[c.at].value.int_val), "X") << c.source;
+    EXPECT_EQ(t[c.at].col_no, c.col) << c.source;
+  }
+  std::vector<Token> t = tokenize((std::string(72, ' ') + "X\n").c_str());
+  EXPECT_EQ(classes(t), "EOS EOS END");
+}
+
 // A keyword is told from the same block: at every column, in either case.
 TEST(Tokenizer, KeywordsAtEveryColumn) {
   for (int col = 7; col <= 64; col++) {
