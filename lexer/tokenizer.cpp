@@ -402,8 +402,10 @@ static int scan_fast_word(char* text) {
 // read nor moved) for any other word.
 static int scan_block_word(char* text, uint32_t& hash) {
   int run = fast_run();
+  // With a run, rd.curr_char (a letter or "_" here) is the character of src.line_buf
+  // before rd.peek_index: it lies on the newest line, where the reader changes none.
   int start = rd.peek_index - 1;
-  if (run <= 0 || static_cast<unsigned char>(src.line_buf[start]) != rd.curr_char) return 0;
+  if (run <= 0) return 0;
   static_assert(MAXLINELEN - 1 + 16 <= LINEBUF_ROOM, "a block read from any character stays in the line's room");
   __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src.line_buf + start));
   // A letter, in either case, is 'a' to 'z' once bit 5 is set; a byte below the
