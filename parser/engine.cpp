@@ -210,6 +210,15 @@ push:
   }
   ++top;
   state_stack[top] = static_cast<int16_t>(state);
+  goto new_state;
+
+push_and_read:
+  // A state just shifted to that reads its lookahead first: read it as it is pushed
+  // (after the push, which may overflow), instead of first finding YYDREAD.
+  if (top + 1 >= YYMAXDEPTH) goto push;
+  ++top;
+  state_stack[top] = static_cast<int16_t>(state);
+  column = read_lookahead();
 
 new_state:
   // 2. The simple-state test: a state without shifts and without an exception group
@@ -237,6 +246,7 @@ decide:
       int enter = SkipTables<quiet>::enter[state];
       if (enter != 0) {
         if (enter >= YYFOLD) {
+          if (enter == YYENTERREADS) goto push_and_read;
           state = enter;
           goto marked;
         }

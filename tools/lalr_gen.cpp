@@ -53,8 +53,9 @@
 // without a lookahead by a production of one symbol or more (a folded state) instead
 // of pushing it, reading its action and popping it again:
 //   yyenter, yyqenter  per state, what the engine reads on entering it by a shift:
-//           yyunit's (yyqunit's) value, or for a folded state YYFOLD plus its
-//           production
+//           yyunit's (yyqunit's) value, for a folded state YYFOLD plus its
+//           production, for any other that reads its lookahead first YYENTERREADS,
+//           else 0
 //   the values of yydgoto, yychain, yyqdgoto and yyqchain that name a folded state
 //           hold YYFOLD plus its production instead (not one marked with YYQTRACE)
 // The int16_t tables are the members of one record, yytables, so that the engine
@@ -1228,6 +1229,10 @@ constexpr int FOLD_MARK = 8192;
 static_assert(FOLD_MARK > MAX_STATES && FOLD_MARK + MAX_PRODUCTIONS <= QUIET_TRACE,
               "a fold mark must stay between the states and the trace mark");
 static_assert(FOLD_MARK > 255, "a fold mark must stay above every left side in yyenter");
+// The entry value of a state that reads its lookahead first and is not skipped: the
+// engine then reads it as it pushes the state, instead of first finding YYDREAD.
+constexpr int ENTER_READS = QUIET_TRACE - 1;
+static_assert(FOLD_MARK + MAX_PRODUCTIONS <= ENTER_READS, "the read mark must stay above the fold marks");
 std::vector<int> yyenter, yyqenter;
 
 // The production by which state t, entered where the skips whose unit table is unit
@@ -1247,12 +1252,15 @@ int folded_entry(int v, const std::vector<int>& unit) {
 }
 
 // What the engine reads for a state just entered by a shift: its unit table's value,
-// or the fold mark of a folded state.
+// the fold mark of a folded state, ENTER_READS for any other that reads a lookahead
+// first, 0 for the rest (a marker's empty production, or an error without a read).
 std::vector<int> entry_table(const std::vector<int>& unit) {
   std::vector<int> enter(states.size());
   for (size_t s = 0; s < states.size(); ++s) enter[s] = folded_entry(static_cast<int>(s), unit);
-  for (size_t s = 0; s < states.size(); ++s)
+  for (size_t s = 0; s < states.size(); ++s) {
     if (enter[s] < FOLD_MARK) enter[s] = unit[s];
+    if (enter[s] == 0 && !reduces_without_lookahead(s)) enter[s] = ENTER_READS;
+  }
   return enter;
 }
 
@@ -1297,14 +1305,24 @@ bool check_folds() {
   for (size_t s = 0; s < states.size(); ++s) states_in_order[s] = static_cast<int>(s);
   std::vector<int> enter_plain = states_in_order, qenter_plain = states_in_order;
   std::vector<int> enter_got = yyenter, qenter_got = yyqenter;
+  bool bad_reads = false;
   for (size_t s = 0; s < states.size(); ++s) {
     // A unit state keeps its unit value; the check of the others reads the state.
     if (yyunit[s] != 0) enter_plain[s] = enter_got[s] = -1;
     if (yyqunit[s] != 0) qenter_plain[s] = qenter_got[s] = -1;
-    if (enter_got[s] == 0) enter_got[s] = static_cast<int>(s);
-    if (qenter_got[s] == 0) qenter_got[s] = static_cast<int>(s);
+    // The read mark, as 0, must stand exactly where the state's YYDNONE column says
+    // read the lookahead first.
+    bool reads = yydact[s * (terminals.size() + 2) + terminals.size() + 1] == DENSE_READ;
+    for (int* got : {&enter_got[s], &qenter_got[s]}) {
+      if ((*got == ENTER_READS) != reads && (*got == 0 || *got == ENTER_READS)) {
+        std::fprintf(stderr, "lalr_gen: state %zu: entry value %d, yet it %s\n", s, *got,
+                     reads ? "reads its lookahead first" : "acts without a lookahead");
+        bad_reads = true;
+      }
+      if (*got == 0 || *got == ENTER_READS) *got = static_cast<int>(s);
+    }
   }
-  bool ok = true;
+  bool ok = !bad_reads;
   for (size_t s = 0; s < states.size(); ++s)
     if ((yyunit[s] != 0 && yyenter[s] != yyunit[s]) || (yyqunit[s] != 0 && yyqenter[s] != yyqunit[s])) {
       std::fprintf(stderr, "lalr_gen: state %zu: entry value %d, %d disagrees with the unit tables\n", s, yyenter[s],
@@ -1449,6 +1467,8 @@ std::string header_text() {
   h += "constexpr int YYQTRACE = " + std::to_string(QUIET_TRACE) +
        ";  // added to a quiet skip's state that passed a {trace} production\n";
   h += "constexpr int YYNQCHAINS = " + std::to_string(quiet_chain_rows) + ";  // rows of yyqchain\n";
+  h += "constexpr int YYENTERREADS = " + std::to_string(ENTER_READS) +
+       ";  // yyenter value of a state that reads its lookahead first\n";
   h += "constexpr int YYFOLD = " + std::to_string(FOLD_MARK) +
        ";  // plus a production: the state entered reduces by it at once (yyenter, the gotos)\n\n";
   h += "// Nonterminal numbers, as in yyr1 and (negated) in yychk.\nenum NonterminalCode : int {\n";
@@ -1535,7 +1555,8 @@ std::string state_report(size_t s) {
   r += yypact[s] == YYFLAG && yydef[s] > 0 ? "    (no lookahead read)" : "";
   if (yyunit[s] != 0) r += yyunit[s] > 0 ? "    (skipped: unit)" : "    (skipped when not shifting: unit)";
   if (yyunit[s] == 0 && yyqunit[s] != 0) r += "    (skipped without -grammar: trace)";
-  if (yyenter[s] >= FOLD_MARK) r += yyqenter[s] >= FOLD_MARK ? "    (folded)" : "    (folded with -grammar)";
+  auto folded = [](int enter) { return enter >= FOLD_MARK && enter != ENTER_READS; };
+  if (folded(yyenter[s])) r += folded(yyqenter[s]) ? "    (folded)" : "    (folded with -grammar)";
   r += "\n\n";
   for (auto [sym, target] : st.go)
     if (is_nonterminal(sym)) r += "\t" + symbol_name(sym) + "  goto " + std::to_string(target) + "\n";

@@ -222,11 +222,13 @@ Parse parse(const std::string& sentence, Path path = Path::every_step) {
           state = t;
           if (errflag > 0) --errflag;
           if (skipping) skip_units(states.back());
-          if (quiet && yyqenter[state] >= YYFOLD) {
-            fold = yyqenter[state] - YYFOLD;
+          // The read mark: the lookahead is read as the state is pushed, as here.
+          int enter = quiet && yyqenter[state] != YYENTERREADS ? yyqenter[state] : 0;
+          if (enter >= YYFOLD) {
+            fold = enter - YYFOLD;
             state = -1;
-          } else if (quiet && yyqenter[state] != 0) {
-            int left = yyqenter[state];
+          } else if (enter != 0) {
+            int left = enter;
             if (left < 0 && states.size() < static_cast<size_t>(YYMAXDEPTH)) read();
             if (left > 0 || (states.size() < static_cast<size_t>(YYMAXDEPTH) && shift_target(state, lookahead) < 0))
               quiet_goto(states.back(), std::abs(left));
@@ -802,18 +804,24 @@ TEST(ParseTables, QuietGotosEndWhereTheQuietUnitReductionsEnd) {
   EXPECT_GT(marked, 10);
 }
 
-// A state entered by a shift reads as its unit value, or as its fold mark when it
-// reduces without a lookahead by one symbol or more that the path does not pass.
+// A state entered by a shift reads as its unit value, as its fold mark when it
+// reduces without a lookahead by one symbol or more that the path does not pass, and
+// as the read mark when it reads its lookahead first (it has shifts or an exception
+// group).
 TEST(ParseTables, EntryValuesAreTheUnitValuesOrTheFoldMarks) {
   int folds = 0, quiet_folds = 0, trace_states = 0;
   for (int s = 0; s < YYNSTATES; ++s) {
     trace_states += folded(s, yyunit) > 0 && yytrace[yydef[s]];
-    auto want = [&](const int16_t* unit) { return unit[s] != 0 ? unit[s] : folded(s, unit) ? YYFOLD + yydef[s]
-                                                                                           : 0; };
+    bool reads = !simple_state(s) || yydef[s] == -2;
+    auto want = [&](const int16_t* unit) {
+      if (unit[s] != 0) return static_cast<int>(unit[s]);
+      if (folded(s, unit)) return YYFOLD + yydef[s];
+      return reads ? YYENTERREADS : 0;
+    };
     EXPECT_EQ(yyenter[s], want(yyunit)) << s;
     EXPECT_EQ(yyqenter[s], want(yyqunit)) << s;
-    folds += yyenter[s] >= YYFOLD;
-    quiet_folds += yyqenter[s] >= YYFOLD;
+    folds += yyenter[s] >= YYFOLD && yyenter[s] != YYENTERREADS;
+    quiet_folds += yyqenter[s] >= YYFOLD && yyqenter[s] != YYENTERREADS;
   }
   // The {trace} states are folded with -grammar and skipped without it.
   EXPECT_EQ(folds, quiet_folds + trace_states);
@@ -826,7 +834,8 @@ TEST(ParseTables, EntryValuesAreTheUnitValuesOrTheFoldMarks) {
     EXPECT_GT(states_folded, 0) << yyrule_text[p];
   }
   EXPECT_GT(YYFOLD, YYNSTATES);
-  EXPECT_LE(YYFOLD + YYNPROD, YYQTRACE);
+  EXPECT_LE(YYFOLD + YYNPROD, YYENTERREADS);
+  EXPECT_LT(YYENTERREADS, YYQTRACE);
 }
 
 }  // namespace
