@@ -656,12 +656,14 @@ static int scan_complex_sign() {
 // The move past the EOS in rd.curr_char, as advance_char makes it, without its call
 // when the first character of the new line lies in the line's fast zone.
 static void advance_past_eos() {
-  int next = rd.peek_index + 1;
-  if (reader.skipping_blanks || next <= 0 || next >= reader.fast_end || rd.curr_line != rd.next_line ||
-      static_cast<unsigned char>(src.line_buf[rd.peek_index]) != rd.peek_char) {
+  // An EOS left with reader.fast_limit 1 was moved onto inline from the line before:
+  // rd.peek_char is then the first character of the newest line, plain, at index 0.
+  // Any other EOS takes the careful path, which makes the same move.
+  if (reader.fast_limit != 1 || reader.fast_end <= 1) {
     advance_char_careful();
     return;
   }
+  int next = 1;
   lx.initialflag = 1;
   rd.curr_char = rd.peek_char;
   rd.curr_col = rd.next_col;
