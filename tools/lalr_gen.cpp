@@ -950,6 +950,17 @@ int chain_end(int below, int t, int c, int columns) {
   return t;
 }
 
+// The number of row in table, a list of chain rows that rows indexes: an equal row
+// already there, or row appended as a new one.
+int chain_row(std::map<std::vector<int>, int>& rows, std::vector<int>& table, const std::vector<int>& row) {
+  auto it = rows.find(row);
+  if (it != rows.end()) return it->second;
+  int r = static_cast<int>(rows.size());
+  rows.emplace(row, r);
+  table.insert(table.end(), row.begin(), row.end());
+  return r;
+}
+
 // Folds the lookahead-dependent unit chains into yydgoto, one row per distinct chain
 // outcome (rows shared).
 void derive_chains(int columns) {
@@ -971,13 +982,7 @@ void derive_chains(int columns) {
         }
       }
       row[none] = t;
-      auto it = rows.find(row);
-      int r = it != rows.end() ? it->second : static_cast<int>(rows.size());
-      if (it == rows.end()) {
-        rows.emplace(row, r);
-        yychain.insert(yychain.end(), row.begin(), row.end());
-      }
-      folded[s * nonterminals.size() + n] = -1 - r;
+      folded[s * nonterminals.size() + n] = -1 - chain_row(rows, yychain, row);
     }
   yydgoto = folded;
   chain_rows = static_cast<int>(rows.size());
@@ -1166,13 +1171,7 @@ void derive_quiet_skips() {
         continue;
       }
       row[none] = value;
-      auto it = rows.find(row);
-      int r = it != rows.end() ? it->second : static_cast<int>(rows.size());
-      if (it == rows.end()) {
-        rows.emplace(row, r);
-        yyqchain.insert(yyqchain.end(), row.begin(), row.end());
-      }
-      yyqdgoto[s * nn + n] = -1 - r;
+      yyqdgoto[s * nn + n] = -1 - chain_row(rows, yyqchain, row);
     }
   quiet_chain_rows = static_cast<int>(rows.size());
 }
