@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/diagnostics.h"
 #include "base/streams.h"
@@ -107,11 +108,7 @@ constexpr uint64_t text_group(const char* name, int from) {
   return g;
 }
 
-constexpr int name_length(const char* name) {
-  int n = 0;
-  while (name[n] != '\0') n++;
-  return n;
-}
+constexpr int name_length(const char* name) { return static_cast<int>(std::char_traits<char>::length(name)); }
 
 constexpr std::array<KeywordText, NUM_KEYWORDS> make_keyword_texts() {
   std::array<KeywordText, NUM_KEYWORDS> t{};

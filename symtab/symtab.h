@@ -281,13 +281,22 @@ inline bool same_name(const char* a, const char* b) {
   return false;
 }
 
-// The probe sequence of name ends at its own slot or at a free one.
-inline int probe_slot_from(const char* name, uint32_t h) {
+// The probe sequence from hash h: the slot whose name same() accepts, else -1 minus
+// the free slot where the sequence ends.
+template <typename Same>
+inline int probe_for(uint32_t h, Same same) {
   for (;; h = next_probe(h)) {
     int slot = static_cast<int>(h % HASHSZ);
     const char* text = hashtab[slot].name;
-    if (text == nullptr || same_name(text, name)) return slot;
+    if (text == nullptr) return -1 - slot;
+    if (same(text)) return slot;
   }
+}
+
+// The probe sequence of name ends at its own slot or at a free one.
+inline int probe_slot_from(const char* name, uint32_t h) {
+  int slot = probe_for(h, [name](const char* text) { return same_name(text, name); });
+  return slot >= 0 ? slot : -1 - slot;
 }
 
 // Names the free slot at the end of name's probe sequence; returns slot.
@@ -295,8 +304,8 @@ int name_free_slot(int slot, const char* name);
 
 // Most names are already in the table: that path makes no call.
 inline int slot_for_hashed_name(const char* name, uint32_t hash) {
-  int slot = probe_slot_from(name, hash);
-  return hashtab[slot].name != nullptr ? slot : name_free_slot(slot, name);
+  int slot = probe_for(hash, [name](const char* text) { return same_name(text, name); });
+  return slot >= 0 ? slot : name_free_slot(-1 - slot, name);
 }
 
 // Whether stored is word, a scanned word of length characters (1 to 15) zero-padded to
@@ -320,12 +329,7 @@ inline bool same_padded_word(const char* stored, const char* word, int length) {
 // The slot of such a word when it is in the table, else -1 minus the free slot that
 // ends its probe sequence.
 inline int probe_padded_word(const char* word, int length, uint32_t h) {
-  for (;; h = next_probe(h)) {
-    int slot = static_cast<int>(h % HASHSZ);
-    const char* text = hashtab[slot].name;
-    if (text == nullptr) return -1 - slot;
-    if (same_padded_word(text, word, length)) return slot;
-  }
+  return probe_for(h, [word, length](const char* text) { return same_padded_word(text, word, length); });
 }
 
 // slot_for_hashed_name for such a word.
